@@ -1,0 +1,220 @@
+// covering: builds, checks and tabulates the covering designs shipped as wheels.
+//
+//   covering generate V K T [--seconds S] [--seed N] [--target N] --out FILE
+//   covering verify FILE V K T
+//   covering verify-dir DIR CSV
+//   covering table DIR CSV
+
+#include "Annealer.h"
+#include "Constructions.h"
+#include "Covering.h"
+#include "RecordTable.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace covering;
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage:\n"
+                 "  covering generate V K T [--seconds S] [--seed N] [--target N] [--dir D] --out FILE\n"
+                 "  covering verify FILE V K T\n"
+                 "  covering verify-dir DIR CSV\n"
+                 "  covering table DIR CSV\n";
+    return 2;
+}
+
+bool parseInt(const std::string& s, long long& out)
+{
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool parseTriple(char** argv, int& v, int& k, int& t)
+{
+    long long a = 0, b = 0, c = 0;
+    if (!parseInt(argv[0], a) || !parseInt(argv[1], b) || !parseInt(argv[2], c))
+        return false;
+    v = static_cast<int>(a);
+    k = static_cast<int>(b);
+    t = static_cast<int>(c);
+    return checkParameters(v, k, t).empty() && k < v && t < k && t >= 2 ? true : (std::cerr << "bad V K T\n", false);
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+int generate(int argc, char** argv)
+{
+    if (argc < 3)
+        return usage();
+    int v = 0, k = 0, t = 0;
+    if (!parseTriple(argv, v, k, t))
+        return 2;
+    double seconds = 60;
+    long long seed = 1, target = 0;
+    std::string out, dir;
+    AnnealSettings settings;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
+        long long n = 0;
+        if (arg == "--out") {
+            out = value;
+        } else if (arg == "--dir") {
+            dir = value;
+        } else if (arg == "--seconds" || arg == "--t0" || arg == "--cooling" || arg == "--moves") {
+            double x = std::stod(value);
+            if (arg == "--seconds")
+                seconds = x;
+            else if (arg == "--t0")
+                settings.startTemperature = x;
+            else if (arg == "--cooling")
+                settings.cooling = x;
+            else
+                settings.movesFactor = x;
+        } else if ((arg == "--seed" || arg == "--target") && parseInt(value, n) && n >= 0) {
+            (arg == "--seed" ? seed : target) = n;
+        } else {
+            return usage();
+        }
+    }
+    if (out.empty())
+        return usage();
+    if (dir.empty())
+        dir = directoryOf(out);
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    const ReadResult existing = readCoveringFile(out, v, k, t);
+    const std::size_t existingSize
+        = existing.covering && countUncovered(*existing.covering) == 0 ? existing.covering->size() : 0;
+
+    StartBuilder starter(dir, static_cast<std::uint64_t>(seed));
+    Covering best = starter.build(v, k, t);
+    if (countUncovered(best) != 0) {
+        std::cerr << "internal error: start is not a covering\n";
+        return 1;
+    }
+    std::size_t written = existingSize;
+    auto save = [&](const Covering& c) {
+        if (written != 0 && c.size() >= written)
+            return true;
+        if (std::string err = writeCoveringFile(out, c); !err.empty()) {
+            std::cerr << err << "\n";
+            return false;
+        }
+        written = c.size();
+        return true;
+    };
+    if (!save(best))
+        return 1;
+    std::cerr << "C(" << v << "," << k << "," << t << ") start " << best.size() << "\n";
+
+    Annealer annealer(v, k, t, static_cast<std::uint64_t>(seed));
+    annealer.load(best.blocks);
+    while (best.size() > static_cast<std::size_t>(target) && std::chrono::steady_clock::now() < deadline) {
+        annealer.dropWeakestBlock();
+        if (!annealer.run(settings, deadline))
+            break;
+        best.blocks = annealer.blocks();
+        if (!save(best))
+            return 1;
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("C(%d,%d,%d)<=%zu  %.1fs  %llu moves\n", v, k, t, written, took,
+                static_cast<unsigned long long>(annealer.moves()));
+    return 0;
+}
+
+int verify(int argc, char** argv)
+{
+    if (argc != 4)
+        return usage();
+    int v = 0, k = 0, t = 0;
+    if (!parseTriple(argv + 1, v, k, t))
+        return 2;
+    const ReadResult r = readCoveringFile(argv[0], v, k, t);
+    if (!r.covering) {
+        std::cerr << r.error << "\n";
+        return 1;
+    }
+    const long long missing = countUncovered(*r.covering);
+    if (missing != 0) {
+        std::cerr << argv[0] << ": " << missing << " t-subsets not covered\n";
+        return 1;
+    }
+    std::printf("C(%d,%d,%d)<=%zu verified\n", v, k, t, r.covering->size());
+    return 0;
+}
+
+int verifyDir(int argc, char** argv)
+{
+    if (argc != 2)
+        return usage();
+    std::vector<Record> records;
+    if (std::string err = readRecords(argv[1], records); !err.empty()) {
+        std::cerr << err << "\n";
+        return 1;
+    }
+    int bad = 0;
+    for (const Record& rec : records) {
+        const ReadResult r = readCoveringFile(std::string(argv[0]) + "/" + coveringFileName(rec.v, rec.k, rec.t),
+                                              rec.v, rec.k, rec.t);
+        if (!r.covering || countUncovered(*r.covering) != 0) {
+            std::cerr << (r.covering ? "not a covering: " + coveringFileName(rec.v, rec.k, rec.t) : r.error) << "\n";
+            ++bad;
+        }
+    }
+    std::printf("%zu files, %d bad\n", records.size(), bad);
+    return bad == 0 ? 0 : 1;
+}
+
+int table(int argc, char** argv)
+{
+    if (argc != 2)
+        return usage();
+    std::vector<Record> records;
+    if (std::string err = readRecords(argv[1], records); !err.empty()) {
+        std::cerr << err << "\n";
+        return 1;
+    }
+    std::cout << recordTable(argv[0], records);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage();
+    const std::string command = argv[1];
+    try {
+        if (command == "generate")
+            return generate(argc - 2, argv + 2);
+        if (command == "verify")
+            return verify(argc - 2, argv + 2);
+        if (command == "verify-dir")
+            return verifyDir(argc - 2, argv + 2);
+        if (command == "table")
+            return table(argc - 2, argv + 2);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+    return usage();
+}

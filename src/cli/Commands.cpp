@@ -1,0 +1,25 @@
+#include "cli/CliCommand.h"
+
+namespace sarvello::cli {
+
+// Each command lives in the file of its area; this table is the only place that lists them.
+int runInfo(const QStringList& args);
+int runDraws(const QStringList& args);
+int runImportCsv(const QStringList& args);
+
+const std::vector<CliCommand>& commands()
+{
+    static const std::vector<CliCommand> table = {
+        {"info", "info FILE.vrd [--json]",
+         "Checks the header and prints the type record, the derived flags, the update sources and the counts.",
+         runInfo},
+        {"draws", "draws FILE.vrd [--csv|--json]", "Prints the draws of a data file in file order.", runDraws},
+        {"import-csv", "import-csv FILE.vrd IN.csv",
+         "Merges draws from a CSV file (the columns of 'draws --csv') into the data file and saves it safely.\n"
+         "Identical draws are dropped, differing draws of the same issue replace the stored one.",
+         runImportCsv},
+    };
+    return table;
+}
+
+} // namespace sarvello::cli

@@ -1,0 +1,183 @@
+#include "cli/CliCommand.h"
+
+#include "core/CurrentType.h"
+#include "core/DataFile.h"
+#include "core/DrawCsv.h"
+#include "core/GbkText.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace sarvello::cli {
+
+namespace {
+
+// Loads a data file; a file whose header cannot be read is bad input, with the program's message.
+bool load(const QString& path, DataFileLoad& result)
+{
+    result = loadDataFile(path);
+    if (!result.ok) {
+        err(result.error + u'\n');
+        return false;
+    }
+    if (!result.error.isEmpty())
+        err(result.error + u'\n');
+    return true;
+}
+
+QJsonObject typeJson(const TYPESTRUCT& type)
+{
+    const KindFlags flags = deriveKindFlags(type.kind);
+    return {
+        {QStringLiteral("name"), typeName(type)},
+        {QStringLiteral("kind"), type.kind},
+        {QStringLiteral("poolSize"), type.poolSize},
+        {QStringLiteral("mainCount"), type.mainCount},
+        {QStringLiteral("special"), type.special},
+        {QStringLiteral("compressed"), type.compressed},
+        {QStringLiteral("urlCount"), type.urlCount},
+        {QStringLiteral("urlBlockSize"), type.urlBlockSize},
+        {QStringLiteral("drawCount"), type.drawCount},
+        {QStringLiteral("drawBlockSize"), static_cast<qint64>(type.drawBlockSize)},
+        {QStringLiteral("separateSpecialPool"), flags.separateSpecialPool},
+        {QStringLiteral("repeatsAllowed"), flags.repeatsAllowed},
+        {QStringLiteral("specialApart"), flags.specialApart},
+        {QStringLiteral("positional"), flags.positional},
+        {QStringLiteral("numberBase"), flags.numberBase},
+    };
+}
+
+QJsonArray sourcesJson(const UpdateSources& sources)
+{
+    QJsonArray array;
+    for (const auto& source : sources) {
+        if (!source)
+            continue;
+        array.append(QJsonObject{{QStringLiteral("url"), gbkField(source->url, sizeof source->url)},
+                                 {QStringLiteral("format"), gbkField(source->format, sizeof source->format)}});
+    }
+    return array;
+}
+
+QJsonObject drawJson(const TYPESTRUCT& type, const NUMSTRUCT& d)
+{
+    QJsonArray numbers;
+    for (int i = 0; i < std::min<int>(type.mainCount, kMainNumberSlots); ++i)
+        numbers.append(d.numbers[i]);
+    QJsonObject object{{QStringLiteral("issue"), QString::number(d.issue)}, {QStringLiteral("numbers"), numbers}};
+    if (type.special != 0)
+        object.insert(QStringLiteral("special"), d.specialNumber);
+    auto optional = [&](uint32_t bit, const char* key, int value) {
+        if (d.present & bit)
+            object.insert(QString::fromLatin1(key), value);
+    };
+    optional(PresentSales, "sales", d.sales);
+    optional(PresentTopPrizeCount, "topPrizeCount", d.topPrizeCount);
+    optional(PresentTopPrizeAmount, "topPrizeAmount", d.topPrizeAmount);
+    optional(PresentSecondPrizeCount, "secondPrizeCount", d.secondPrizeCount);
+    optional(PresentSecondPrizeAmount, "secondPrizeAmount", d.secondPrizeAmount);
+    optional(PresentYear, "year", d.year);
+    optional(PresentMonthDay, "month", d.month);
+    optional(PresentMonthDay, "day", d.day);
+    optional(PresentMonthDay, "hour", d.hour);
+    optional(PresentMonthDay, "minute", d.minute);
+    return object;
+}
+
+} // namespace
+
+int runInfo(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("info");
+    const Arguments a = parseArguments(args, {}, {QStringLiteral("--json")});
+    if (!a.error.isEmpty() || a.positional.size() != 1)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    DataFileLoad file;
+    if (!load(a.positional[0], file))
+        return BadInput;
+    const DataFileContents& c = file.contents;
+    QJsonObject info = typeJson(c.type);
+    info.insert(QStringLiteral("sources"), sourcesJson(c.sources));
+    info.insert(QStringLiteral("drawsRead"), static_cast<qint64>(c.draws.size()));
+    if (a.has(QStringLiteral("--json"))) {
+        out(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)));
+        return Success;
+    }
+    static const char* const order[] = {"name", "kind", "poolSize", "mainCount", "special", "compressed",
+                                        "urlCount", "urlBlockSize", "drawCount", "drawBlockSize",
+                                        "separateSpecialPool", "repeatsAllowed", "specialApart", "positional",
+                                        "numberBase", "drawsRead"};
+    for (const char* key : order)
+        out(QStringLiteral("%1: %2\n").arg(QString::fromLatin1(key), info.value(QString::fromLatin1(key)).toVariant().toString()));
+    int slot = 1;
+    for (const auto& source : info.value(QStringLiteral("sources")).toArray()) {
+        const QJsonObject s = source.toObject();
+        out(QStringLiteral("source %1: %2\n  format: %3\n")
+                .arg(slot++)
+                .arg(s.value(QStringLiteral("url")).toString(), s.value(QStringLiteral("format")).toString()));
+    }
+    return Success;
+}
+
+int runDraws(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("draws");
+    const Arguments a = parseArguments(args, {}, {QStringLiteral("--csv"), QStringLiteral("--json")});
+    if (!a.error.isEmpty() || a.positional.size() != 1)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    if (a.has(QStringLiteral("--csv")) && a.has(QStringLiteral("--json")))
+        return usageError(self, QStringLiteral("--csv and --json exclude each other"));
+    DataFileLoad file;
+    if (!load(a.positional[0], file))
+        return BadInput;
+    const DataFileContents& c = file.contents;
+    if (a.has(QStringLiteral("--json"))) {
+        QJsonArray array;
+        for (const NUMSTRUCT& d : c.draws)
+            array.append(drawJson(c.type, d));
+        out(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+    } else {
+        out(drawsToCsv(c.type, c.draws));
+    }
+    return Success;
+}
+
+int runImportCsv(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("import-csv");
+    const Arguments a = parseArguments(args, {}, {});
+    if (!a.error.isEmpty() || a.positional.size() != 2)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected a data file and a CSV file") : a.error);
+    DataFileLoad file;
+    if (!load(a.positional[0], file))
+        return BadInput;
+    // Saving a file whose blocks could not all be read would lose what was not read.
+    if (!file.error.isEmpty())
+        return BadInput;
+    QFile csvFile(a.positional[1]);
+    if (!csvFile.open(QIODevice::ReadOnly)) {
+        err(QStringLiteral("文件无法打开！\n"));
+        return BadInput;
+    }
+    DataFileContents& c = file.contents;
+    const CsvMergeResult merged =
+        mergeCsvDraws(c.type, deriveKindFlags(c.type.kind), QString::fromUtf8(csvFile.readAll()), c.draws);
+    const QString error = saveDataFile(a.positional[0], c.type, c.sources, c.draws);
+    if (!error.isEmpty()) {
+        err(error + u'\n');
+        return BadInput;
+    }
+    QStringList lines;
+    for (int line : merged.rejectedLines)
+        lines << QString::number(line);
+    out(QStringLiteral("added: %1\nchanged: %2\nrejected: %3%4\n")
+            .arg(merged.added)
+            .arg(merged.changed)
+            .arg(merged.rejectedLines.size())
+            .arg(lines.isEmpty() ? QString() : QStringLiteral(" (lines ") + lines.join(QStringLiteral(", ")) + u')'));
+    return Success;
+}
+
+} // namespace sarvello::cli

@@ -1,0 +1,48 @@
+#include "cli/CliCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+using namespace sarvello::cli;
+
+namespace {
+
+void printOverview()
+{
+    out(QStringLiteral("usage: sarvello-cli COMMAND [ARGS...]\n\ncommands:\n"));
+    for (const CliCommand& command : commands())
+        out(QStringLiteral("  %1\n").arg(QString::fromUtf8(command.usage)));
+    out(QStringLiteral("\n'sarvello-cli COMMAND --help' describes one command.\n"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Sarvello"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        printOverview();
+        return WrongUsage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QStringLiteral("--help") || name == QStringLiteral("help")) {
+        printOverview();
+        return Success;
+    }
+    for (const CliCommand& command : commands()) {
+        if (name != QLatin1StringView(command.name))
+            continue;
+        if (args.contains(QStringLiteral("--help"))) {
+            out(QStringLiteral("usage: sarvello-cli %1\n\n%2\n")
+                    .arg(QString::fromUtf8(command.usage), QString::fromUtf8(command.help)));
+            return Success;
+        }
+        return command.run(args);
+    }
+    err(QStringLiteral("sarvello-cli: unknown command '%1'\n").arg(name));
+    printOverview();
+    return WrongUsage;
+}

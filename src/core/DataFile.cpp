@@ -1,0 +1,94 @@
+#include "core/DataFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+namespace sarvello {
+
+namespace {
+
+QString commit(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("无法保存文件");
+    return {};
+}
+
+} // namespace
+
+DataFileLoad loadDataFile(const QString& path, bool withSources)
+{
+    DataFileLoad load;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        load.error = QStringLiteral("文件无法打开！");
+        return load;
+    }
+    DataFileReader reader(file);
+    DataFileContents& contents = load.contents;
+    if (!reader.readHeader(contents.type)) {
+        load.error = reader.errorString();
+        return load;
+    }
+    load.ok = true;
+    if (withSources) {
+        TYPESTRUCT copy = contents.type;
+        if (!reader.readUpdateSources(copy, contents.sources))
+            load.error = reader.errorString();
+    }
+    reader.readDraws(contents.type, contents.draws);
+    if (reader.hasError())
+        load.error = reader.errorString();
+    return load;
+}
+
+QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources& sources,
+                     const std::vector<NUMSTRUCT>& draws)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    DataFileWriter writer(buffer);
+    TYPESTRUCT written = type;
+    if (!writer.writeHeaderAndSources(written, sources) || !writer.writeDraws(written, draws))
+        return writer.errorString();
+    buffer.close();
+    const QString error = commit(path, bytes);
+    if (error.isEmpty())
+        type = written;
+    return error;
+}
+
+QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws)
+{
+    QFile old(path);
+    if (!old.open(QIODevice::ReadOnly))
+        return QStringLiteral("无法保存文件");
+    TYPESTRUCT stored{};
+    DataFileReader reader(old);
+    if (!reader.readHeader(stored))
+        return reader.errorString();
+    QByteArray bytes = (old.seek(0), old.readAll());
+    old.close();
+    // The URL block must really be there, or the draws would be written into a hole.
+    if (bytes.size() < kUrlBlockOffset + stored.urlBlockSize)
+        return QStringLiteral("文件数据损坏！");
+
+    TYPESTRUCT written = type;
+    written.urlCount = stored.urlCount;
+    written.urlBlockSize = stored.urlBlockSize;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    DataFileWriter writer(buffer);
+    if (!writer.writeDraws(written, draws))
+        return writer.errorString();
+    buffer.close();
+    const QString error = commit(path, bytes);
+    if (error.isEmpty())
+        type = written;
+    return error;
+}
+
+} // namespace sarvello

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/DataFileReader.h"
+#include "core/DataFileWriter.h"
+
+namespace sarvello {
+
+// A whole data file read into memory.
+struct DataFileContents {
+    TYPESTRUCT type{};
+    UpdateSources sources;
+    std::vector<NUMSTRUCT> draws;
+};
+
+struct DataFileLoad {
+    bool ok = false;          // the header and type record were read
+    QString error;            // the message for the user, also when ok is true but a block was damaged
+    DataFileContents contents;
+};
+
+// Reads header, type record, (optionally) sources and draws, as Open does.
+DataFileLoad loadDataFile(const QString& path, bool withSources = true);
+
+// A full save: header, type record, sources and draws, written aside and then put in place of `path`, so the old
+// file survives any failure. Returns the user's message on failure, an empty string on success.
+QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources& sources,
+                     const std::vector<NUMSTRUCT>& draws);
+
+// A draw-only update of an existing file: its URL block stays byte for byte and `type` gets the file's urlCount and
+// urlBlockSize. Also written aside and then put in place.
+QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws);
+
+} // namespace sarvello

@@ -1,0 +1,140 @@
+#include "core/DrawRules.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace sarvello {
+
+bool sortAndCheckDistinct(uint8_t* bytes, int count, bool allowDuplicates)
+{
+    for (int i = 0; i + 1 < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (bytes[j] < bytes[i])
+                std::swap(bytes[i], bytes[j]);
+            else if (!allowDuplicates && bytes[j] == bytes[i])
+                return false;
+        }
+    }
+    return true;
+}
+
+bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw, const KindFlags& flags)
+{
+    const int base = flags.numberBase;
+    const int count = type.mainCount < kMainNumberSlots ? type.mainCount : kMainNumberSlots;
+    auto inPool = [base](int value, int size) { return value >= base && value <= base + size - 1; };
+
+    for (int i = 0; i < count; ++i) {
+        if (!inPool(draw.numbers[i], type.poolSize))
+            return false;
+    }
+    // Kinds 1, 3, 4 and 5 draw the special number from a pool of its own, whose size is `special`.
+    const bool ownSpecialPool = type.kind == 1 || type.kind == 3 || type.kind == 4 || type.kind == 5;
+    if (ownSpecialPool) {
+        if (!inPool(draw.specialNumber, type.special))
+            return false;
+    } else if (type.special != 0 && !inPool(draw.specialNumber, type.poolSize)) {
+        return false;
+    }
+    if (type.kind != 2 && !sortAndCheckDistinct(draw.numbers, count, false) && flags.repeatsAllowed == 0)
+        return false;
+    if (type.kind != 0)
+        return true;
+    if (type.special != 0) {
+        for (int i = 0; i < count; ++i) {
+            if (draw.specialNumber == draw.numbers[i])
+                return false;
+        }
+    }
+    return true;
+}
+
+bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw)
+{
+    return checkDraw(type, draw, currentType().flags);
+}
+
+namespace {
+
+// One optional field: compares when both have it, copies when only the source has it. Returns false on a
+// difference.
+template <typename T>
+bool mergeField(NUMSTRUCT& target, const NUMSTRUCT& source, uint32_t bit, T NUMSTRUCT::*field)
+{
+    if (!(source.present & bit))
+        return true;
+    if (target.present & bit)
+        return target.*field == source.*field;
+    target.*field = source.*field;
+    target.present |= bit;
+    return true;
+}
+
+} // namespace
+
+int compareAndMerge(NUMSTRUCT* target, const NUMSTRUCT* source)
+{
+    if (!target || !source || target->issue != source->issue)
+        return -1;
+    bool same = std::memcmp(target->numbers, source->numbers, sizeof target->numbers) == 0
+        && target->specialNumber == source->specialNumber;
+
+    same = mergeField(*target, *source, PresentSales, &NUMSTRUCT::sales) && same;
+    same = mergeField(*target, *source, PresentTopPrizeCount, &NUMSTRUCT::topPrizeCount) && same;
+    same = mergeField(*target, *source, PresentTopPrizeAmount, &NUMSTRUCT::topPrizeAmount) && same;
+    same = mergeField(*target, *source, PresentSecondPrizeCount, &NUMSTRUCT::secondPrizeCount) && same;
+    same = mergeField(*target, *source, PresentSecondPrizeAmount, &NUMSTRUCT::secondPrizeAmount) && same;
+    if (source->present & PresentMonthDay) {
+        if (target->present & PresentMonthDay) {
+            if (target->month != source->month || target->day != source->day)
+                same = false;
+        } else {
+            target->month = source->month;
+            target->day = source->day;
+            target->present |= PresentMonthDay;
+        }
+    }
+    if (source->present & PresentYear) {
+        if (target->present & PresentYear) {
+            if (target->year != source->year)
+                return 1;
+        } else {
+            target->year = source->year;
+            target->present |= PresentYear;
+        }
+    }
+    return same && target->present == source->present ? 0 : 1;
+}
+
+bool monthDayValid(int month, int day)
+{
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    switch (month) {
+    case 2:
+        return day <= 29;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return day <= 30;
+    default:
+        return day <= 31;
+    }
+}
+
+} // namespace sarvello
+
+namespace sarvello {
+
+bool issueTextLess(uint64_t a, uint64_t b)
+{
+    char ta[24];
+    char tb[24];
+    std::snprintf(ta, sizeof ta, "%llu", static_cast<unsigned long long>(a));
+    std::snprintf(tb, sizeof tb, "%llu", static_cast<unsigned long long>(b));
+    return std::strcmp(ta, tb) < 0;
+}
+
+} // namespace sarvello

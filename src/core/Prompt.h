@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+namespace sarvello {
+
+// Every message box and question of the program goes through one Prompt: message boxes in the program, a recorder
+// in tests, standard error in the command-line tool.
+class Prompt {
+public:
+    enum class Icon { None, Information, Question, Warning, Error };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Prompt() = default;
+
+    virtual Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+
+    void message(const QString& text, Icon icon = Icon::Warning, const QString& title = {})
+    {
+        ask(text, title, Buttons::Ok, icon);
+    }
+    bool okCancel(const QString& text, Icon icon = Icon::Question, const QString& title = {})
+    {
+        return ask(text, title, Buttons::OkCancel, icon) == Answer::Ok;
+    }
+    bool yesNo(const QString& text, Icon icon = Icon::Question, const QString& title = {})
+    {
+        return ask(text, title, Buttons::YesNo, icon) == Answer::Yes;
+    }
+    Answer yesNoCancel(const QString& text, Icon icon = Icon::Question, const QString& title = {})
+    {
+        return ask(text, title, Buttons::YesNoCancel, icon);
+    }
+};
+
+// Writes messages to standard error and answers every question with its safe choice (Cancel, or No).
+class StderrPrompt : public Prompt {
+public:
+    Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+};
+
+// The process-wide prompt. Without one set it is a StderrPrompt. The caller keeps ownership of what it sets.
+Prompt& prompt();
+void setPrompt(Prompt* prompt);
+
+// The title used when a message names none.
+QString defaultPromptTitle();
+
+} // namespace sarvello

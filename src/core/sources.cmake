@@ -1,0 +1,27 @@
+list(APPEND SARVELLO_CORE_SOURCES
+    core/ByteOrder.h
+    core/Records.h
+    core/Records.cpp
+    core/CurrentType.h
+    core/CurrentType.cpp
+    core/DrawRules.h
+    core/DrawRules.cpp
+    core/Gzip.h
+    core/Gzip.cpp
+    core/DataFileReader.h
+    core/DataFileReader.cpp
+    core/DataFileWriter.h
+    core/DataFileWriter.cpp
+    core/DataFile.h
+    core/DataFile.cpp
+    core/DrawCsv.h
+    core/DrawCsv.cpp
+    core/GbkText.h
+    core/GbkText.cpp
+    core/Prompt.h
+    core/Prompt.cpp
+    core/RandomSource.h
+    core/RandomSource.cpp
+    core/DataDirectory.h
+    core/DataDirectory.cpp
+)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Records.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace sarvello::test {
+
+// Small builders of records and files for tests.
+TYPESTRUCT makeType(const char* name, uint8_t kind, uint8_t poolSize, uint8_t mainCount, uint8_t special);
+NUMSTRUCT makeDraw(uint64_t issue, std::initializer_list<int> numbers, int special = 0);
+DATAUPDATEURL makeSource(const char* url, const char* format);
+
+// `count` valid draws of a 33/6/16 type with every optional field set, issues 1..count.
+std::vector<NUMSTRUCT> makeHistory(int count);
+
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Runs a program with arguments; returns its exit code (-1 when it cannot run) and fills the outputs.
+int runProgram(const QString& program, const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr,
+               const QByteArray& input = {});
+
+} // namespace sarvello::test

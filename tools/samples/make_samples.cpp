@@ -1,0 +1,140 @@
+// Writes a few sample lottery types, one of each kind 0 to 5, with a few hundred plausible draws each.
+// The draws come from the program's own random source with a fixed seed, so every build writes the same files.
+
+#include "core/DataFile.h"
+#include "core/DrawRules.h"
+#include "core/GbkText.h"
+#include "core/RandomSource.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+
+#include <cstdio>
+
+using namespace sarvello;
+
+namespace {
+
+struct SampleType {
+    const char* file;
+    const char* name;
+    uint8_t kind, poolSize, mainCount, special;
+    int draws;
+};
+
+const SampleType kSamples[] = {
+    {"sample-qlc.vrd", "七乐彩（示例）", 0, 30, 7, 1, 320},
+    {"sample-ssq.vrd", "双色球（示例）", 1, 33, 6, 16, 400},
+    {"sample-pl3.vrd", "排列三（示例）", 2, 10, 3, 0, 360},
+    {"sample-jyc.vrd", "金银彩（示例）", 3, 45, 5, 18, 240},
+    {"sample-lbc.vrd", "两步彩（示例）", 4, 36, 4, 32, 240},
+    {"sample-dlt.vrd", "超级大乐透（示例）", 5, 35, 5, 12, 300},
+};
+
+int below(RandomSource& random, int n)
+{
+    return random.next() % n;
+}
+
+NUMSTRUCT makeDraw(const SampleType& sample, const KindFlags& flags, RandomSource& random, QDate date, int sequence)
+{
+    NUMSTRUCT draw{};
+    draw.issue = static_cast<uint64_t>(date.year()) * 1000u + static_cast<uint64_t>(sequence);
+    const int base = flags.numberBase;
+    for (int i = 0; i < sample.mainCount; ++i) {
+        for (;;) {
+            const auto value = static_cast<uint8_t>(base + below(random, sample.poolSize));
+            bool taken = false;
+            for (int j = 0; j < i && !flags.repeatsAllowed; ++j)
+                taken = taken || draw.numbers[j] == value;
+            if (!taken) {
+                draw.numbers[i] = value;
+                break;
+            }
+        }
+    }
+    if (sample.special != 0) {
+        const int specialPool = flags.separateSpecialPool ? sample.special : sample.poolSize;
+        for (;;) {
+            draw.specialNumber = static_cast<uint8_t>(base + below(random, specialPool));
+            bool clash = false;
+            for (int j = 0; sample.kind == 0 && j < sample.mainCount; ++j)
+                clash = clash || draw.numbers[j] == draw.specialNumber;
+            if (!clash)
+                break;
+        }
+    }
+    draw.year = static_cast<int16_t>(date.year());
+    draw.month = static_cast<uint8_t>(date.month());
+    draw.day = static_cast<uint8_t>(date.day());
+    draw.hour = 21;
+    draw.minute = 15;
+    draw.present = PresentYear | PresentMonthDay;
+    // Older draws were recorded without money figures; the recent ones have them.
+    if (sequence % 7 != 0) {
+        draw.sales = 20000000 + below(random, 30000) * 1000;
+        draw.topPrizeCount = static_cast<int16_t>(below(random, 12));
+        draw.topPrizeAmount = 5000000 + below(random, 5000) * 1000;
+        draw.secondPrizeCount = static_cast<int16_t>(20 + below(random, 200));
+        draw.secondPrizeAmount = 100000 + below(random, 2000) * 100;
+        draw.present |= PresentSales | PresentTopPrizeCount | PresentTopPrizeAmount | PresentSecondPrizeCount
+            | PresentSecondPrizeAmount;
+    }
+    return draw;
+}
+
+bool writeSample(const QDir& dir, const SampleType& sample, RandomSource& random)
+{
+    TYPESTRUCT type{};
+    setGbkField(type.name, sizeof type.name, QString::fromUtf8(sample.name));
+    type.kind = sample.kind;
+    type.poolSize = sample.poolSize;
+    type.mainCount = sample.mainCount;
+    type.special = sample.special;
+    const KindFlags flags = deriveKindFlags(type.kind);
+
+    std::vector<NUMSTRUCT> draws;
+    QDate date(2023, 1, 3);
+    int sequence = 1;
+    for (int i = 0; i < sample.draws; ++i) {
+        NUMSTRUCT draw = makeDraw(sample, flags, random, date, sequence);
+        if (!checkDraw(type, draw, flags)) {
+            std::fprintf(stderr, "sample draw rejected: %s\n", sample.file);
+            return false;
+        }
+        draws.push_back(draw);
+        const QDate next = date.addDays(i % 3 == 2 ? 3 : 2);
+        sequence = next.year() == date.year() ? sequence + 1 : 1;
+        date = next;
+    }
+    const QString error = saveDataFile(dir.filePath(QString::fromLatin1(sample.file)), type, {}, draws);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", sample.file, error.toUtf8().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sarvello-samples DATA-DIR\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return 1;
+    if (!dir.entryList({QStringLiteral("*.vrd")}, QDir::Files).isEmpty())
+        return 0;
+    RandomSource random;
+    random.seed(20240101);
+    for (const SampleType& sample : kSamples) {
+        if (!writeSample(dir, sample, random))
+            return 1;
+    }
+    return 0;
+}

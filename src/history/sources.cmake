@@ -1,1 +1,4 @@
-# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_UI_SOURCES for widgets.
+list(APPEND SARVELLO_CORE_SOURCES
+    history/HistoryModel.h
+    history/HistoryModel.cpp
+)

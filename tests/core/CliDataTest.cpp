@@ -1,0 +1,84 @@
+#include "core/DataFile.h"
+
+#include "support/TestFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace sarvello;
+using namespace sarvello::test;
+
+namespace {
+
+const QString kCli = QStringLiteral(SARVELLO_BINARY_DIR "/bin/sarvello-cli");
+
+class CliDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TYPESTRUCT type = makeType("ssq", 1, 33, 6, 16);
+        UpdateSources sources(1);
+        sources[0] = makeSource("http://example.invalid/draws", "[ISSUE]");
+        ASSERT_EQ(saveDataFile(file(), type, sources, makeHistory(3)), QString());
+    }
+    QString file() const { return m_dir.filePath(QStringLiteral("t.vrd")); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(CliDataTest, ExitCodesSeparateUsageFromBadInput)
+{
+    struct Case {
+        QStringList args;
+        int code;
+    };
+    ASSERT_TRUE(writeFile(m_dir.filePath(QStringLiteral("junk.vrd")), QByteArray(50, 'j')));
+    const Case cases[] = {
+        {{QStringLiteral("info"), file()}, 0},
+        {{QStringLiteral("info"), QStringLiteral("--help")}, 0},
+        {{QStringLiteral("info")}, 2},
+        {{QStringLiteral("info"), file(), QStringLiteral("--bogus")}, 2},
+        {{QStringLiteral("frobnicate")}, 2},
+        {{QStringLiteral("draws"), file(), QStringLiteral("--csv"), QStringLiteral("--json")}, 2},
+        {{QStringLiteral("info"), m_dir.filePath(QStringLiteral("junk.vrd"))}, 1},
+        {{QStringLiteral("draws"), m_dir.filePath(QStringLiteral("none.vrd"))}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runProgram(kCli, c.args), c.code) << c.args.join(u' ').toStdString();
+
+    QByteArray err;
+    runProgram(kCli, {QStringLiteral("info"), m_dir.filePath(QStringLiteral("junk.vrd"))}, nullptr, &err);
+    EXPECT_EQ(QString::fromUtf8(err).trimmed(), QStringLiteral("文件无法识别！"));
+}
+
+TEST_F(CliDataTest, CsvRoundTripThroughImportKeepsSources)
+{
+    QByteArray csv;
+    ASSERT_EQ(runProgram(kCli, {QStringLiteral("draws"), file(), QStringLiteral("--csv")}, &csv), 0);
+    QList<QByteArray> lines = csv.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    // Issue 1 gets another special number, issue 9 is new, the last row is broken, issues 2 and 3 stay identical.
+    QList<QByteArray> first = lines[1].split(',');
+    first[7] = "2";
+    lines[1] = first.join(',');
+    lines.append(lines[3]);
+    lines.last().replace(0, 1, "9");
+    lines.append("10,1,2,3");
+    ASSERT_TRUE(writeFile(m_dir.filePath(QStringLiteral("in.csv")), lines.join('\n') + '\n'));
+
+    QByteArray out;
+    ASSERT_EQ(runProgram(kCli, {QStringLiteral("import-csv"), file(), m_dir.filePath(QStringLiteral("in.csv"))},
+                         &out),
+              0);
+    EXPECT_EQ(QString::fromUtf8(out), QStringLiteral("added: 1\nchanged: 1\nrejected: 1 (lines 6)\n"));
+    const DataFileLoad load = loadDataFile(file());
+    ASSERT_TRUE(load.ok);
+    ASSERT_EQ(load.contents.draws.size(), 4u);
+    EXPECT_EQ(load.contents.draws[0].specialNumber, 2);
+    ASSERT_EQ(load.contents.sources.size(), 1u);
+    EXPECT_STREQ(load.contents.sources[0]->url, "http://example.invalid/draws");
+}

@@ -6,6 +6,7 @@ namespace sarvello::cli {
 int runInfo(const QStringList& args);
 int runDraws(const QStringList& args);
 int runImportCsv(const QStringList& args);
+int runWheel(const QStringList& args);
 
 const std::vector<CliCommand>& commands()
 {
@@ -18,6 +19,14 @@ const std::vector<CliCommand>& commands()
          "Merges draws from a CSV file (the columns of 'draws --csv') into the data file and saves it safely.\n"
          "Identical draws are dropped, differing draws of the same issue replace the stored one.",
          runImportCsv},
+        {"wheel",
+         "wheel info [--table FILE] | wheel lookup V K T [--table FILE] | "
+         "wheel build DIR --out FILE --maxv V --minv V --maxk K --maxt T",
+         "info: the header and every wheel of a wheel table (whls.vrw beside the program unless --table).\n"
+         "lookup: the blocks of the wheel C(V,K,T) as JSON.\n"
+         "build: reads the text block file of every listed C(V,K,T) from DIR and writes the table safely; rows\n"
+         "without a good file keep their blocks from the table being replaced.",
+         runWheel},
     };
     return table;
 }

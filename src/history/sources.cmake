@@ -2,3 +2,13 @@ list(APPEND SARVELLO_CORE_SOURCES
     history/HistoryModel.h
     history/HistoryModel.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    history/DrawTemplate.h
+    history/DrawTemplate.cpp
+    history/ImportFormat.h
+    history/ImportFormat.cpp
+    history/DrawListMerge.h
+    history/DrawListMerge.cpp
+    history/RecordParser.h
+    history/RecordParser.cpp
+)

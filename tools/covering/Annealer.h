@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Group.h"
 #include "SubsetIndex.h"
 
 #include <chrono>
@@ -26,6 +27,9 @@ struct AnnealSettings
 class Annealer
 {
 public:
+    // With a group, the blocks are base blocks standing for their whole orbits
+    // and the cost counts uncovered orbits of t-subsets.
+    Annealer(int v, int k, int t, std::uint64_t seed, const Group& group);
     Annealer(int v, int k, int t, std::uint64_t seed);
 
     void load(const std::vector<std::uint32_t>& blocks);
@@ -39,12 +43,16 @@ public:
     bool run(const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline);
 
     std::uint64_t moves() const { return m_moves; }
+    // The design the base blocks stand for: all their images, without repeats.
+    std::vector<std::uint32_t> expandedBlocks() const;
 
 private:
     std::uint64_t nextRandom();
     std::uint32_t randomBelow(std::uint32_t n) { return static_cast<std::uint32_t>((nextRandom() >> 32) * n >> 32); }
     void addBlock(std::uint32_t block);
     void removeBlock(std::uint32_t block);
+    std::int32_t classOf(std::uint32_t subset) const { return m_classOf[static_cast<std::size_t>(m_index.rank(subset))]; }
+    void applyMove(std::uint32_t block, std::uint32_t out, std::uint32_t in);
     void increment(std::uint32_t subset);
     void decrement(std::uint32_t subset);
     // Cost change of replacing point `out` by point `in` in block `block`.
@@ -55,6 +63,11 @@ private:
     int m_k;
     int m_t;
     SubsetIndex m_index;
+    Group m_group;
+    bool m_symmetric = false;
+    std::vector<std::int32_t> m_classOf;          // orbit of each t-subset rank
+    std::vector<std::int32_t> m_classStart;       // members of orbit c: m_members[start[c]..start[c+1])
+    std::vector<std::uint32_t> m_members;
     std::vector<std::uint32_t> m_blockPatterns;   // t-subsets of a k-block
     std::vector<std::uint32_t> m_pointPatterns;   // (t-1)-subsets of the other k-1 points
     std::vector<std::uint32_t> m_blocks;

@@ -8,9 +8,12 @@
 #include "Annealer.h"
 #include "Constructions.h"
 #include "Covering.h"
+#include "Group.h"
 #include "RecordTable.h"
 
+#include <algorithm>
 #include <charconv>
+#include <random>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -55,6 +58,44 @@ std::string directoryOf(const std::string& path)
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// Searches designs the group maps onto themselves: random base blocks, annealed,
+// then one base block fewer after each success.
+template<typename Save>
+bool searchSymmetric(const Covering& best, const Group& group, long long seed, long long jump, long long target,
+                     const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline, Save save)
+{
+    const std::size_t order = static_cast<std::size_t>(group.order());
+    const std::size_t from = jump > 0 ? static_cast<std::size_t>(jump) : best.size() - 1;
+    const std::size_t baseCount = std::max<std::size_t>(1, from / order);
+    std::mt19937_64 rng(static_cast<std::uint64_t>(seed));
+    std::vector<std::uint32_t> base;
+    std::vector<int> points(static_cast<std::size_t>(best.v));
+    for (int i = 0; i < best.v; ++i)
+        points[static_cast<std::size_t>(i)] = i;
+    for (std::size_t i = 0; i < baseCount; ++i) {
+        std::shuffle(points.begin(), points.end(), rng);
+        std::uint32_t b = 0;
+        for (int j = 0; j < best.k; ++j)
+            b |= 1u << points[static_cast<std::size_t>(j)];
+        base.push_back(b);
+    }
+    Annealer annealer(best.v, best.k, best.t, static_cast<std::uint64_t>(seed), group);
+    annealer.load(base);
+    while (std::chrono::steady_clock::now() < deadline && !annealer.blocks().empty()) {
+        if (!annealer.run(settings, deadline))
+            break;
+        Covering found{best.v, best.k, best.t, annealer.expandedBlocks()};
+        std::fprintf(stderr, "group %s: %zu base blocks, %zu blocks\n", group.describe().c_str(),
+                     annealer.blocks().size(), found.size());
+        if (!save(found))
+            return false;
+        if (found.size() <= static_cast<std::size_t>(target))
+            break;
+        annealer.dropWeakestBlock();
+    }
+    return true;
+}
+
 int generate(int argc, char** argv)
 {
     if (argc < 3)
@@ -63,8 +104,8 @@ int generate(int argc, char** argv)
     if (!parseTriple(argv, v, k, t))
         return 2;
     double seconds = 60;
-    long long seed = 1, target = 0;
-    std::string out, dir;
+    long long seed = 1, target = 0, jump = 0;
+    std::string out, dir, groupText;
     AnnealSettings settings;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -76,7 +117,10 @@ int generate(int argc, char** argv)
             out = value;
         } else if (arg == "--dir") {
             dir = value;
-        } else if (arg == "--seconds" || arg == "--t0" || arg == "--cooling" || arg == "--moves") {
+        } else if (arg == "--group") {
+            groupText = value;
+        } else if (arg == "--seconds" || arg == "--t0" || arg == "--cooling" || arg == "--moves"
+                   || arg == "--frozen" || arg == "--tmin") {
             double x = std::stod(value);
             if (arg == "--seconds")
                 seconds = x;
@@ -84,10 +128,14 @@ int generate(int argc, char** argv)
                 settings.startTemperature = x;
             else if (arg == "--cooling")
                 settings.cooling = x;
+            else if (arg == "--frozen")
+                settings.frozenSteps = static_cast<int>(x);
+            else if (arg == "--tmin")
+                settings.minTemperature = x;
             else
                 settings.movesFactor = x;
-        } else if ((arg == "--seed" || arg == "--target") && parseInt(value, n) && n >= 0) {
-            (arg == "--seed" ? seed : target) = n;
+        } else if ((arg == "--seed" || arg == "--target" || arg == "--jump") && parseInt(value, n) && n >= 0) {
+            (arg == "--seed" ? seed : arg == "--target" ? target : jump) = n;
         } else {
             return usage();
         }
@@ -124,8 +172,23 @@ int generate(int argc, char** argv)
         return 1;
     std::cerr << "C(" << v << "," << k << "," << t << ") start " << best.size() << "\n";
 
+    if (!groupText.empty()) {
+        Group group(v);
+        if (std::string err = Group::parse(groupText, v, group); !err.empty()) {
+            std::cerr << err << "\n";
+            return 2;
+        }
+        if (!searchSymmetric(best, group, seed, jump, target, settings, deadline, save))
+            return 1;
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("C(%d,%d,%d)<=%zu  %.1fs  group %s\n", v, k, t, written, took, group.describe().c_str());
+        return 0;
+    }
     Annealer annealer(v, k, t, static_cast<std::uint64_t>(seed));
     annealer.load(best.blocks);
+    // --jump N starts the search at N blocks instead of walking down one by one.
+    while (jump > 0 && annealer.blocks().size() > static_cast<std::size_t>(jump) + 1)
+        annealer.dropWeakestBlock();
     while (best.size() > static_cast<std::size_t>(target) && std::chrono::steady_clock::now() < deadline) {
         annealer.dropWeakestBlock();
         if (!annealer.run(settings, deadline))

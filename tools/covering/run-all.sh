@@ -8,6 +8,9 @@
 # With "worst" the triples are taken in order of their current ratio to the
 # best known size, largest first; otherwise in table order (smaller v first,
 # which lets the recursive start reuse the smaller wheels already built).
+# EXTRA adds options to every search; "{v}" and "{v-1}" in it stand for v and
+# v-1 (e.g. EXTRA="--group 1x{v-1}"). MINRATIO skips triples already closer to
+# the best known size than that ratio.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -15,7 +18,7 @@ seconds=${1:?seconds per triple}
 seed=${2:-1}
 order=${3:-table}
 tool=${COVERING:-$repo/build-cov/covering}
-records=${RECORDS:-/work/shared/data/covering-records.csv}
+records=${RECORDS:-$here/records.csv}
 dir=$repo/resources/wheels
 mkdir -p "$dir"
 
@@ -34,6 +37,11 @@ fi | while read -r v k t best n; do
     if [ "$n" -ne 0 ] && [ "$n" -le "$best" ]; then
         continue
     fi
-    nice -n 19 "$tool" generate "$v" "$k" "$t" --seconds "$seconds" --seed "$seed" --target "$best" \
+    if [ "$n" -ne 0 ] && [ "$(awk "BEGIN { print ($n <= $best * ${MINRATIO:-0}) }")" = 1 ]; then
+        continue
+    fi
+    extra=$(echo "${EXTRA:-}" | sed "s/{v}/$v/g; s/{v-1}/$((v - 1))/g")
+    # shellcheck disable=SC2086 # EXTRA is a list of options
+    nice -n 19 "$tool" generate "$v" "$k" "$t" --seconds "$seconds" --seed "$seed" --target "$best" $extra \
         --out "$dir/C_${v}_${k}_${t}.txt" 2>/dev/null | sed "s/\$/  (best $best)/"
 done

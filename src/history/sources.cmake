@@ -12,3 +12,9 @@ list(APPEND SARVELLO_CORE_SOURCES
     history/RecordParser.h
     history/RecordParser.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    history/DataUpdateWorker.h
+    history/DataUpdateWorker.cpp
+    history/DataUpdateEngine.h
+    history/DataUpdateEngine.cpp
+)

@@ -1,5 +1,6 @@
 #include "core/DrawRules.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -58,15 +59,18 @@ bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw)
 namespace {
 
 // One optional field: compares when both have it, copies when only the source has it. Returns false on a
-// difference.
+// difference. The record is packed, so fields are reached by offset and copied bytewise: a reference to
+// topPrizeAmount (offset 30) would be a misaligned load.
 template <typename T>
-bool mergeField(NUMSTRUCT& target, const NUMSTRUCT& source, uint32_t bit, T NUMSTRUCT::*field)
+bool mergeField(NUMSTRUCT& target, const NUMSTRUCT& source, uint32_t bit, std::size_t offset)
 {
     if (!(source.present & bit))
         return true;
+    auto* to = reinterpret_cast<unsigned char*>(&target) + offset;
+    const auto* from = reinterpret_cast<const unsigned char*>(&source) + offset;
     if (target.present & bit)
-        return target.*field == source.*field;
-    target.*field = source.*field;
+        return std::memcmp(to, from, sizeof(T)) == 0;
+    std::memcpy(to, from, sizeof(T));
     target.present |= bit;
     return true;
 }
@@ -80,11 +84,13 @@ int compareAndMerge(NUMSTRUCT* target, const NUMSTRUCT* source)
     bool same = std::memcmp(target->numbers, source->numbers, sizeof target->numbers) == 0
         && target->specialNumber == source->specialNumber;
 
-    same = mergeField(*target, *source, PresentSales, &NUMSTRUCT::sales) && same;
-    same = mergeField(*target, *source, PresentTopPrizeCount, &NUMSTRUCT::topPrizeCount) && same;
-    same = mergeField(*target, *source, PresentTopPrizeAmount, &NUMSTRUCT::topPrizeAmount) && same;
-    same = mergeField(*target, *source, PresentSecondPrizeCount, &NUMSTRUCT::secondPrizeCount) && same;
-    same = mergeField(*target, *source, PresentSecondPrizeAmount, &NUMSTRUCT::secondPrizeAmount) && same;
+    same = mergeField<int32_t>(*target, *source, PresentSales, offsetof(NUMSTRUCT, sales)) && same;
+    same = mergeField<int16_t>(*target, *source, PresentTopPrizeCount, offsetof(NUMSTRUCT, topPrizeCount)) && same;
+    same = mergeField<int32_t>(*target, *source, PresentTopPrizeAmount, offsetof(NUMSTRUCT, topPrizeAmount)) && same;
+    same = mergeField<int16_t>(*target, *source, PresentSecondPrizeCount, offsetof(NUMSTRUCT, secondPrizeCount))
+        && same;
+    same = mergeField<int32_t>(*target, *source, PresentSecondPrizeAmount, offsetof(NUMSTRUCT, secondPrizeAmount))
+        && same;
     if (source->present & PresentMonthDay) {
         if (target->present & PresentMonthDay) {
             if (target->month != source->month || target->day != source->day)

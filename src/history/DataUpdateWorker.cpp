@@ -50,6 +50,7 @@ DataUpdateWorker::DataUpdateWorker(const UpdateLimits& limits, QObject* parent)
     });
     m_pause->setSingleShot(true);
     m_pause->setInterval(800);
+    m_pause->setTimerType(Qt::PreciseTimer);
     connect(m_pause, &QTimer::timeout, this, &DataUpdateWorker::finished);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace sarvello::test {
 
 LoopbackHttpServer::LoopbackHttpServer()
@@ -10,16 +12,14 @@ LoopbackHttpServer::LoopbackHttpServer()
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
             socket->setParent(this);
-            auto* received = new QByteArray;
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
-                received->append(socket->readAll());
-                if (!received->contains("\r\n\r\n") || received->isEmpty())
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                QByteArray& received = m_received[socket];
+                received.append(socket->readAll());
+                if (!received.contains("\r\n\r\n"))
                     return;
-                const QByteArray request = *received;
-                received->clear();
+                const QByteArray request = std::exchange(received, {});
                 serve(socket, request);
             });
-            connect(socket, &QObject::destroyed, this, [received] { delete received; });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });

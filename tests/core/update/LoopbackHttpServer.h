@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -38,6 +39,7 @@ private:
     QTcpServer m_server;
     QMap<QByteArray, Route> m_routes;
     QList<QByteArray> m_requests;
+    QHash<QTcpSocket*, QByteArray> m_received;     // a request read in pieces
 };
 
 } // namespace sarvello::test

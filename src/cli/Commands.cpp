@@ -6,6 +6,8 @@ namespace sarvello::cli {
 int runInfo(const QStringList& args);
 int runDraws(const QStringList& args);
 int runImportCsv(const QStringList& args);
+int runParse(const QStringList& args);
+int runUpdate(const QStringList& args);
 int runWheel(const QStringList& args);
 
 const std::vector<CliCommand>& commands()
@@ -27,6 +29,8 @@ const std::vector<CliCommand>& commands()
          "build: reads the text block file of every listed C(V,K,T) from DIR and writes the table safely; rows\n"
          "without a good file keep their blocks from the table being replaced.",
          runWheel},
+        {"parse", "parse FILE.vrd --format TEXT PAGE", "Reads a saved page with an import format against the type's draws and prints the draws it would add or change, then their count. Writes nothing.", runParse},
+        {"update", "update FILE.vrd...", "Updates the types from their update sources and writes each finished type back, printing the log and the total.", runUpdate},
     };
     return table;
 }

@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -31,6 +34,24 @@ const SampleType kSamples[] = {
     {"sample-lbc.vrd", "两步彩（示例）", 4, 36, 4, 32, 240},
     {"sample-dlt.vrd", "超级大乐透（示例）", 5, 35, 5, 12, 300},
 };
+
+// Two samples get an update source: a page beside the data files whose last draws the sample lacks, so that an
+// update can be tried without a network.
+struct SamplePage {
+    const char* sampleFile;
+    const char* pageFile;
+    const char* format;
+};
+
+const SamplePage kPages[] = {
+    {"sample-ssq.vrd", "sample-ssq.html",
+     "[start:<tr>][end:</tr>]<td>[d1:*]</td><td>[d2:n] [d2:n] [d2:n] [d2:n] [d2:n] [d2:n]</td><td>[d3:n]</td>"
+     "<td>[d9:4]-[d10:2]-[d11:2]</td>"},
+    {"sample-pl3.vrd", "sample-pl3.txt", "[d1:*][s:n][d2:1][s:n][d2:1][s:n][d2:1]"},
+};
+
+constexpr int kPageDrawsKnown = 8;
+constexpr int kPageDrawsNew = 5;
 
 int below(RandomSource& random, int n)
 {
@@ -84,6 +105,30 @@ NUMSTRUCT makeDraw(const SampleType& sample, const KindFlags& flags, RandomSourc
     return draw;
 }
 
+QByteArray pageText(const SampleType& sample, const std::vector<NUMSTRUCT>& draws)
+{
+    QByteArray text;
+    const bool html = QByteArray(sample.file) == "sample-ssq.vrd";
+    if (html)
+        text += "<html><body><table>\n<tr><th>" + toGbk(u"期号") + "</th></tr>\n";
+    else
+        text += toGbk(u"排列三开奖号码") + '\n';
+    for (const NUMSTRUCT& d : draws) {
+        char line[160];
+        if (html) {
+            std::snprintf(line, sizeof line,
+                          "<TR><td>%llu</td><td>%02d %02d %02d %02d %02d %02d</td><td>%02d</td><td>%04d-%02d-%02d</td></TR>\n",
+                          static_cast<unsigned long long>(d.issue), d.numbers[0], d.numbers[1], d.numbers[2],
+                          d.numbers[3], d.numbers[4], d.numbers[5], d.specialNumber, d.year, d.month, d.day);
+        } else {
+            std::snprintf(line, sizeof line, "%llu  %d %d %d\n", static_cast<unsigned long long>(d.issue),
+                          d.numbers[0], d.numbers[1], d.numbers[2]);
+        }
+        text += line;
+    }
+    return text + (html ? "</table></body></html>\n" : "");
+}
+
 bool writeSample(const QDir& dir, const SampleType& sample, RandomSource& random)
 {
     TYPESTRUCT type{};
@@ -108,7 +153,31 @@ bool writeSample(const QDir& dir, const SampleType& sample, RandomSource& random
         sequence = next.year() == date.year() ? sequence + 1 : 1;
         date = next;
     }
-    const QString error = saveDataFile(dir.filePath(QString::fromLatin1(sample.file)), type, {}, draws);
+    UpdateSources sources;
+    for (const SamplePage& page : kPages) {
+        if (QByteArray(page.sampleFile) != sample.file)
+            continue;
+        // Draws after the sample's last one come from a generator of their own, so the samples stay as they were.
+        RandomSource later;
+        later.seed(20250101);
+        std::vector<NUMSTRUCT> shown(draws.end() - kPageDrawsKnown, draws.end());
+        for (int i = 0; i < kPageDrawsNew; ++i) {
+            date = date.addDays(2);
+            NUMSTRUCT draw = makeDraw(sample, flags, later, date, sequence++);
+            if (checkDraw(type, draw, flags))
+                shown.push_back(draw);
+        }
+        const QString pagePath = dir.filePath(QStringLiteral("pages/") + QString::fromLatin1(page.pageFile));
+        QFile file(pagePath);
+        if (!dir.mkpath(QStringLiteral("pages")) || !file.open(QIODevice::WriteOnly)
+            || file.write(pageText(sample, shown)) < 0)
+            return false;
+        DATAUPDATEURL source{};
+        setGbkField(source.url, sizeof source.url, QUrl::fromLocalFile(QFileInfo(pagePath).absoluteFilePath()).toString());
+        setGbkField(source.format, sizeof source.format, QString::fromLatin1(page.format));
+        sources.emplace_back(source);
+    }
+    const QString error = saveDataFile(dir.filePath(QString::fromLatin1(sample.file)), type, sources, draws);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", sample.file, error.toUtf8().constData());
         return false;

@@ -18,3 +18,7 @@ list(APPEND SARVELLO_CORE_SOURCES
     history/DataUpdateEngine.h
     history/DataUpdateEngine.cpp
 )
+list(APPEND SARVELLO_UI_SOURCES
+    history/CDataUpdateDlg.h
+    history/CDataUpdateDlg.cpp
+)

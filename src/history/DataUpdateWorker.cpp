@@ -170,6 +170,8 @@ bool DataUpdateWorker::beginBody()
     m_parser = std::make_unique<RecordParser>(*m_format, m_job.draws, m_job.type, m_job.flags);
     m_parser->setProgressHandler([this](qint64 bytes) { emit progress(bytes, m_expected); });
     m_bodyStarted = true;
+    // The bar starts again for each page rather than showing the last page's end.
+    emit progress(0, m_expected);
     armWatchdog(m_limits.stallTimeoutMs, QStringLiteral("接收数据超时"));
     return true;
 }

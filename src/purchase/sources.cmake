@@ -1,1 +1,24 @@
 # Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_UI_SOURCES for widgets.
+list(APPEND SARVELLO_CORE_SOURCES
+    purchase/PurchaseData.h
+    purchase/PurchaseData.cpp
+    purchase/PurchaseSources.h
+    purchase/PurchaseList.h
+    purchase/PurchaseList.cpp
+    purchase/PurchaseFileReader.h
+    purchase/PurchaseFileReader.cpp
+    purchase/PurchaseFileWriter.h
+    purchase/PurchaseFileWriter.cpp
+    purchase/PurchaseText.h
+    purchase/PurchaseText.cpp
+    purchase/PurchaseListFiles.h
+    purchase/PurchaseListFiles.cpp
+    purchase/PurchaseCells.h
+    purchase/PurchaseCells.cpp
+    purchase/PrizeCheck.h
+    purchase/PrizeCheck.cpp
+    purchase/PurchaseOrder.h
+    purchase/PurchaseOrder.cpp
+    purchase/PurchasePrintLayout.h
+    purchase/PurchasePrintLayout.cpp
+)

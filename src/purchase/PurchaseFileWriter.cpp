@@ -1,0 +1,75 @@
+#include "purchase/PurchaseFileWriter.h"
+
+#include "core/ByteOrder.h"
+#include "core/Gzip.h"
+#include "core/Prompt.h"
+#include "purchase/PurchaseFileReader.h"
+
+#include <QSaveFile>
+
+#include <new>
+
+namespace sarvello {
+
+QByteArray purchaseFileMagic()
+{
+    // 28 characters, a NUL and three zero bytes.
+    QByteArray magic("KESTRAVOLNIDEX PURCHASE LIST");
+    magic.append(4, '\0');
+    return magic;
+}
+
+QByteArray PurchaseFileWriter::encode(const PurchaseList& list)
+{
+    if (!list.hasNumberBlock())
+        return {};
+    const auto& entries = list.entries();
+    QByteArray records(static_cast<qsizetype>(entries.size()) * kPurchaseRecordSize, Qt::Uninitialized);
+    auto* out = reinterpret_cast<uint8_t*>(records.data());
+    for (const PURCHASEDATA& e : entries) {
+        encodePurchase(e, out);
+        out += kPurchaseRecordSize;
+    }
+    const QByteArray blocks[3] = {
+        gzipCompress(records),
+        gzipCompress(reinterpret_cast<const char*>(list.numberBlock().data()), list.numberBlock().size()),
+        list.hasSpecialBlock()
+            ? gzipCompress(reinterpret_cast<const char*>(list.specialBlock().data()), list.specialBlock().size())
+            : QByteArray(),
+    };
+    QByteArray file = purchaseFileMagic();
+    file.resize(kPurchaseHeaderSize);
+    auto* header = reinterpret_cast<uint8_t*>(file.data());
+    le::store32(header + 32, static_cast<uint32_t>(entries.size()));
+    for (int i = 0; i < 3; ++i)
+        le::store32(header + 36 + 4 * i, static_cast<uint32_t>(blocks[i].size()));
+    file.reserve(kPurchaseHeaderSize + blocks[0].size() + blocks[1].size() + blocks[2].size());
+    for (const QByteArray& block : blocks)
+        file.append(block);
+    return file;
+}
+
+PurchaseSave savePurchaseFile(const QString& path, PurchaseList& list)
+{
+    if (!list.hasNumberBlock()) {
+        list.changed = false;
+        return PurchaseSave::NothingToSave;
+    }
+    QByteArray bytes;
+    try {
+        bytes = PurchaseFileWriter::encode(list);
+    } catch (const std::bad_alloc&) {
+        prompt().message(QStringLiteral("内存不足！"), Prompt::Icon::Error);
+        return PurchaseSave::Failed;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        // The list is not on disk, so it stays marked as changed and closing will ask again.
+        prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
+        return PurchaseSave::Failed;
+    }
+    list.changed = false;
+    return PurchaseSave::Saved;
+}
+
+} // namespace sarvello

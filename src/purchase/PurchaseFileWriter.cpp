@@ -7,7 +7,9 @@
 
 #include <QSaveFile>
 
+#include <future>
 #include <new>
+#include <utility>
 
 namespace sarvello {
 
@@ -30,13 +32,18 @@ QByteArray PurchaseFileWriter::encode(const PurchaseList& list)
         encodePurchase(e, out);
         out += kPurchaseRecordSize;
     }
-    const QByteArray blocks[3] = {
-        gzipCompress(records),
-        gzipCompress(reinterpret_cast<const char*>(list.numberBlock().data()), list.numberBlock().size()),
-        list.hasSpecialBlock()
-            ? gzipCompress(reinterpret_cast<const char*>(list.specialBlock().data()), list.specialBlock().size())
-            : QByteArray(),
-    };
+    // The number blocks are compressed beside the entries: deflate is nearly all of the time a save takes.
+    auto numberBlocks = std::async(std::launch::async, [&list] {
+        const auto& numbers = list.numberBlock();
+        const auto& specials = list.specialBlock();
+        return std::pair(gzipCompress(reinterpret_cast<const char*>(numbers.data()), numbers.size()),
+                         list.hasSpecialBlock()
+                             ? gzipCompress(reinterpret_cast<const char*>(specials.data()), specials.size())
+                             : QByteArray());
+    });
+    const QByteArray entryBlock = gzipCompress(records);
+    auto [numberBlock, specialBlock] = numberBlocks.get();
+    const QByteArray blocks[3] = {entryBlock, numberBlock, specialBlock};
     QByteArray file = purchaseFileMagic();
     file.resize(kPurchaseHeaderSize);
     auto* header = reinterpret_cast<uint8_t*>(file.data());

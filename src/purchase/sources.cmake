@@ -13,6 +13,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     purchase/PurchaseText.cpp
     purchase/PurchaseListFiles.h
     purchase/PurchaseListFiles.cpp
+    purchase/PurchaseCommands.h
+    purchase/PurchaseCommands.cpp
     purchase/PurchaseCells.h
     purchase/PurchaseCells.cpp
     purchase/PrizeCheck.h

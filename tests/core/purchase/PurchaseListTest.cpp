@@ -1,3 +1,4 @@
+#include "purchase/PurchaseCommands.h"
 #include "purchase/PurchaseFileReader.h"
 #include "purchase/PurchaseListFiles.h"
 
@@ -212,6 +213,45 @@ TEST(PurchaseListFiles, PromptSaveListAnswers)
 TEST(PurchaseListFiles, ProposedNameCarriesTheDate)
 {
     EXPECT_EQ(proposedPurchaseFileName(QDate(2011, 5, 7)), QStringLiteral("购买清单(2011-05-07)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PurchaseListCommands, DeleteAsksFirst)
+{
+    for (const Prompt::Answer answer : {Prompt::Answer::Ok, Prompt::Answer::Cancel}) {
+        PromptRecorder recorder;
+        recorder.expect(QStringLiteral("确定是否删除？"), answer);
+        PurchaseList list = makeList({{{1, 2, 3}, {}}, {{4, 5, 6}, {}}});
+        const bool removed = deleteBetWithQuestion(list, 0);
+        EXPECT_EQ(removed, answer == Prompt::Answer::Ok);
+        EXPECT_EQ(list.size(), removed ? 1 : 2);
+        EXPECT_EQ(list.changed, removed);
+        EXPECT_TRUE(recorder.problems().isEmpty());
+        EXPECT_EQ(recorder.shown().value(0).title, QStringLiteral("删除号码"));
+    }
+    // No row selected: no question.
+    PromptRecorder recorder;
+    PurchaseList list = makeList({{{1, 2, 3}, {}}});
+    EXPECT_FALSE(deleteBetWithQuestion(list, -1));
+    EXPECT_TRUE(recorder.shown().isEmpty());
+}
+
+TEST(PurchaseListCommands, BetBecomesTheNextDrawSelection)
+{
+    const PurchaseList list = makeList({{{1, 5, 12, 23, 30, 33}, {7}}, {{2, 4}, {}}});
+    const auto first = selectionOfBet(list, 0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->mainCount, 6);
+    EXPECT_EQ(first->main[5], 33);
+    EXPECT_EQ(first->main[6], -1);
+    EXPECT_EQ(first->specialCount, 1);
+    EXPECT_EQ(first->special[0], 7);
+    EXPECT_EQ(selectionOfBet(list, 1)->specialCount, 0);
+    EXPECT_FALSE(selectionOfBet(list, 2).has_value());
+    EXPECT_FALSE(selectionOfBet(PurchaseList(), 0).has_value());
 }
 
 } // namespace

@@ -50,9 +50,12 @@ struct BetKey {
 void sortByNumbers(PurchaseList& list)
 {
     auto& entries = list.mutableEntries();
+    // Bets equal over the shorter length may come in any order; the shorter goes first, because "equal" alone
+    // would not be an ordering the sort can rely on once bets of different lengths mix.
     std::stable_sort(entries.begin(), entries.end(), [&list](const PURCHASEDATA& a, const PURCHASEDATA& b) {
         const int n = std::min(a.numberCount, b.numberCount);
-        return std::memcmp(list.mainNumbers(a), list.mainNumbers(b), static_cast<std::size_t>(n)) < 0;
+        const int c = std::memcmp(list.mainNumbers(a), list.mainNumbers(b), static_cast<std::size_t>(n));
+        return c != 0 ? c < 0 : a.numberCount < b.numberCount;
     });
 }
 

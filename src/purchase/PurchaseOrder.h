@@ -8,7 +8,8 @@
 
 namespace sarvello {
 
-// Orders bets by their main numbers as unsigned byte strings over the shorter length. Equal bets keep their order.
+// Orders bets by their main numbers as unsigned byte strings over the shorter length; of bets equal so far the
+// shorter comes first. Equal bets keep their order.
 void sortByNumbers(PurchaseList& list);
 // Orders bets by hits, most first, then by special hits, most first. Stable, and linear: a counting sort.
 void sortByHits(PurchaseList& list);

@@ -141,8 +141,13 @@ TEST(PurchaseSort, NumbersCompareOverTheShorterBet)
 {
     PurchaseList list = makeList({{{5, 6, 7}, {}}, {{1, 2, 3, 4}, {}}, {{1, 2}, {}}, {{1, 2, 3}, {}}});
     sortByNumbers(list);
-    // {1,2}, {1,2,3,4} and {1,2,3} compare equal and keep their order.
-    EXPECT_EQ(betsOf(list), (std::vector<Bet>{{{1, 2, 3, 4}, {}}, {{1, 2}, {}}, {{1, 2, 3}, {}}, {{5, 6, 7}, {}}}));
+    // {1,2}, {1,2,3,4} and {1,2,3} are equal over the shorter length; the shorter goes first.
+    EXPECT_EQ(betsOf(list), (std::vector<Bet>{{{1, 2}, {}}, {{1, 2, 3}, {}}, {{1, 2, 3, 4}, {}}, {{5, 6, 7}, {}}}));
+    // Mixed lengths in any arrangement still give one order.
+    PurchaseList mixed = makeList({{{1, 2, 3}, {}}, {{1, 3}, {}}, {{1, 2}, {}}, {{1, 2, 4}, {}}, {{1}, {}}});
+    sortByNumbers(mixed);
+    EXPECT_EQ(betsOf(mixed),
+              (std::vector<Bet>{{{1}, {}}, {{1, 2}, {}}, {{1, 2, 3}, {}}, {{1, 2, 4}, {}}, {{1, 3}, {}}}));
 }
 
 // The rule stated plainly: an entry goes when a later entry is equal to it.

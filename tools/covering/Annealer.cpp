@@ -24,6 +24,7 @@ Annealer::Annealer(int v, int k, int t, std::uint64_t seed, const Group& group)
     , m_symmetric(group.order() > 1)
     , m_blockPatterns(subsetPatterns(k, t))
     , m_pointPatterns(subsetPatterns(k - 1, t - 1))
+    , m_checkDeltas(std::getenv("COVERING_CHECK") != nullptr)
 {
     // Number the orbits of t-subsets; without a group each subset is its own.
     const auto n = static_cast<std::size_t>(m_index.size());
@@ -186,6 +187,7 @@ bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::ti
     long long best = std::numeric_limits<long long>::max();
     int sinceBest = 0;
     const int maxDelta = static_cast<int>(m_pointPatterns.size());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
     std::vector<std::uint64_t> acceptBelow(static_cast<std::size_t>(maxDelta) + 1);
     while (temperature > s.minTemperature && sinceBest < s.frozenSteps) {
         // Acceptance thresholds for each positive delta, in 64-bit fixed point.
@@ -199,15 +201,34 @@ bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::ti
             const auto cls = static_cast<std::size_t>(
                 m_uncovered[randomBelow(static_cast<std::uint32_t>(m_uncovered.size()))]);
             const auto first = static_cast<std::uint32_t>(m_classStart[cls]);
-            const std::uint32_t target = m_members[first
-                + randomBelow(static_cast<std::uint32_t>(m_classStart[cls + 1]) - first)];
+            std::uint32_t target = 0;
             std::uint32_t j = 0;
             bool found = false;
-            for (int tries = 0; tries < 256; ++tries) {
-                j = randomBelow(blocks);
-                if (std::popcount(m_blocks[j] & target) == m_t - 1) {
+            if (m_symmetric) {
+                // Few base blocks: list every (image, block) pair one point short and pick one.
+                pairs.clear();
+                const auto last = static_cast<std::uint32_t>(m_classStart[cls + 1]);
+                for (std::uint32_t member = first; member < last; ++member) {
+                    for (std::uint32_t b = 0; b < blocks; ++b) {
+                        if (std::popcount(m_blocks[b] & m_members[member]) == m_t - 1)
+                            pairs.emplace_back(m_members[member], b);
+                    }
+                }
+                if (!pairs.empty()) {
+                    const auto& pick = pairs[randomBelow(static_cast<std::uint32_t>(pairs.size()))];
+                    target = pick.first;
+                    j = pick.second;
                     found = true;
-                    break;
+                }
+            } else {
+                target = m_members[first];
+                // Many blocks: sampling finds one meeting the subset in t-1 points quickly.
+                for (int tries = 0; tries < 256; ++tries) {
+                    j = randomBelow(blocks);
+                    if (std::popcount(m_blocks[j] & target) == m_t - 1) {
+                        found = true;
+                        break;
+                    }
                 }
             }
             if (!found)
@@ -232,8 +253,13 @@ bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::ti
             const int d = delta(block, out, in);
             if (d > 0 && nextRandom() >= acceptBelow[static_cast<std::size_t>(d)])
                 continue;
+            const long long before = cost();
             applyMove(block, out, in);
             m_blocks[j] = (block & ~out) | in;
+            if (m_checkDeltas && cost() - before != d) {
+                std::fprintf(stderr, "delta mismatch %d vs %lld\n", d, cost() - before);
+                std::abort();
+            }
         }
         if (cost() < best) {
             best = cost();

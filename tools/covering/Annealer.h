@@ -74,6 +74,7 @@ private:
     std::vector<std::uint32_t> m_count;           // blocks containing each t-subset
     std::vector<std::int32_t> m_uncovered;        // ranks with count 0
     std::vector<std::int32_t> m_position;         // where a rank sits in m_uncovered, -1 if covered
+    bool m_checkDeltas = false;                   // COVERING_CHECK: recount every accepted move
     std::uint64_t m_state[4];
     std::uint64_t m_moves = 0;
 };

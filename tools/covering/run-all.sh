@@ -8,9 +8,9 @@
 # With "worst" the triples are taken in order of their current ratio to the
 # best known size, largest first; otherwise in table order (smaller v first,
 # which lets the recursive start reuse the smaller wheels already built).
-# EXTRA adds options to every search; "{v}" and "{v-1}" in it stand for v and
-# v-1 (e.g. EXTRA="--group 1x{v-1}"). MINRATIO skips triples already closer to
-# the best known size than that ratio.
+# EXTRA adds options to every search; "{v}", "{v-1}", "{v/2}", "{v/3}" and
+# "{v/4}" in it stand for those numbers, rounded down (e.g. EXTRA="--group 3x{v/3}"). MINRATIO skips triples already closer to
+# the best known size than that ratio. The run ends early once the file STOPFILE exists.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -40,7 +40,10 @@ fi | while read -r v k t best n; do
     if [ "$n" -ne 0 ] && [ "$(awk "BEGIN { print ($n <= $best * ${MINRATIO:-0}) }")" = 1 ]; then
         continue
     fi
-    extra=$(echo "${EXTRA:-}" | sed "s/{v}/$v/g; s/{v-1}/$((v - 1))/g")
+    if [ -n "${STOPFILE:-}" ] && [ -e "$STOPFILE" ]; then
+        break
+    fi
+    extra=$(echo "${EXTRA:-}" | sed "s|{v}|$v|g; s|{v-1}|$((v - 1))|g; s|{v/2}|$((v / 2))|g; s|{v/3}|$((v / 3))|g; s|{v/4}|$((v / 4))|g")
     # shellcheck disable=SC2086 # EXTRA is a list of options
     nice -n 19 "$tool" generate "$v" "$k" "$t" --seconds "$seconds" --seed "$seed" --target "$best" $extra \
         --out "$dir/C_${v}_${k}_${t}.txt" 2>/dev/null | sed "s/\$/  (best $best)/"

@@ -6,8 +6,7 @@
 
 namespace covering {
 
-// A cyclic permutation group on the points: `cycles` disjoint cycles of equal
-// `length` shifted together, the remaining points fixed. Searching only for
+// A permutation group on the points, given by generators. Searching only for
 // designs that the group maps onto themselves shrinks the search by about the
 // group order, which is what makes the larger wheels reachable.
 class Group
@@ -15,20 +14,26 @@ class Group
 public:
     // The identity: every point fixed.
     explicit Group(int v);
-    // Parses "CxL" (C cycles of length L); empty error on success.
+    // "CxL": C disjoint cycles of length L shifted together, the other points
+    // fixed; or generators in cycle notation on points 1..v separated by ';',
+    // e.g. "(1 2 3)(4 5);(1 4)". Empty error on success.
     static std::string parse(const std::string& text, int v, Group& out);
 
+    // Number of group elements (1 for the identity).
     int order() const { return m_order; }
-    std::uint32_t apply(std::uint32_t mask) const;
     // Every distinct image of `mask` under the group, `mask` first.
     std::vector<std::uint32_t> orbit(std::uint32_t mask) const;
-    std::string describe() const;
+    std::string describe() const { return m_text; }
 
 private:
+    std::uint32_t apply(const std::vector<int>& perm, std::uint32_t mask) const;
+    std::string parseCycles(const std::string& text);
+    void computeOrder();
+
     int m_v;
     int m_order = 1;
-    int m_cycles = 0;
-    std::vector<int> m_image;
+    std::string m_text = "1";
+    std::vector<std::vector<int>> m_generators;
 };
 
 } // namespace covering

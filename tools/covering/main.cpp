@@ -64,21 +64,27 @@ template<typename Save>
 bool searchSymmetric(const Covering& best, const Group& group, long long seed, long long jump, long long target,
                      const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline, Save save)
 {
-    const std::size_t order = static_cast<std::size_t>(group.order());
-    const std::size_t from = jump > 0 ? static_cast<std::size_t>(jump) : best.size() - 1;
-    const std::size_t baseCount = std::max<std::size_t>(1, from / order);
     std::mt19937_64 rng(static_cast<std::uint64_t>(seed));
-    std::vector<std::uint32_t> base;
     std::vector<int> points(static_cast<std::size_t>(best.v));
     for (int i = 0; i < best.v; ++i)
         points[static_cast<std::size_t>(i)] = i;
-    for (std::size_t i = 0; i < baseCount; ++i) {
+    auto randomBlock = [&] {
         std::shuffle(points.begin(), points.end(), rng);
         std::uint32_t b = 0;
         for (int j = 0; j < best.k; ++j)
             b |= 1u << points[static_cast<std::size_t>(j)];
-        base.push_back(b);
-    }
+        return b;
+    };
+    // Blocks fixed by part of the group have shorter orbits, so the number of
+    // base blocks comes from the orbit size typical of a random block.
+    std::size_t orbitSum = 0;
+    for (int i = 0; i < 16; ++i)
+        orbitSum += group.orbit(randomBlock()).size();
+    const std::size_t from = jump > 0 ? static_cast<std::size_t>(jump) : best.size() - 1;
+    const std::size_t baseCount = std::max<std::size_t>(1, from * 16 / orbitSum);
+    std::vector<std::uint32_t> base;
+    for (std::size_t i = 0; i < baseCount; ++i)
+        base.push_back(randomBlock());
     Annealer annealer(best.v, best.k, best.t, static_cast<std::uint64_t>(seed), group);
     annealer.load(base);
     while (std::chrono::steady_clock::now() < deadline && !annealer.blocks().empty()) {

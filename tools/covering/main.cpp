@@ -9,6 +9,7 @@
 #include "Constructions.h"
 #include "Covering.h"
 #include "Group.h"
+#include "OrbitCover.h"
 #include "RecordTable.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ int usage()
 {
     std::cerr << "usage:\n"
                  "  covering generate V K T [--seconds S] [--seed N] [--target N] [--dir D] --out FILE\n"
+                 "  covering orbits V K T --group G [--seconds S] [--seed N] --out FILE\n"
                  "  covering verify FILE V K T\n"
                  "  covering verify-dir DIR CSV\n"
                  "  covering table DIR CSV\n";
@@ -209,6 +211,64 @@ int generate(int argc, char** argv)
     return 0;
 }
 
+// Covers made of whole orbits under a (larger) group; saved only when smaller
+// than the file already there.
+int orbits(int argc, char** argv)
+{
+    if (argc < 3)
+        return usage();
+    int v = 0, k = 0, t = 0;
+    if (!parseTriple(argv, v, k, t))
+        return 2;
+    double seconds = 10;
+    long long seed = 1;
+    std::string out, groupText;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i];
+        const std::string value = argv[i + 1];
+        if (arg == "--out")
+            out = value;
+        else if (arg == "--group")
+            groupText = value;
+        else if (arg == "--seconds")
+            seconds = std::stod(value);
+        else if (arg != "--seed" || !parseInt(value, seed))
+            return usage();
+    }
+    if (out.empty() || groupText.empty() || argc % 2 == 0)
+        return usage();
+    Group group(v);
+    if (std::string err = Group::parse(groupText, v, group); !err.empty()) {
+        std::cerr << err << "\n";
+        return 2;
+    }
+    const ReadResult existing = readCoveringFile(out, v, k, t);
+    const std::size_t limit = existing.covering && countUncovered(*existing.covering) == 0
+        ? existing.covering->size()
+        : static_cast<std::size_t>(-1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    const OrbitCover cover(v, k, t, group);
+    // Small orbit lists are searched exhaustively first; the greedy gets what time is left.
+    Covering found = cover.exact(limit, 20'000'000, deadline);
+    if (const std::size_t bound = found.blocks.empty() ? limit : found.size();
+        std::chrono::steady_clock::now() < deadline) {
+        Covering greedy = cover.search(bound, static_cast<std::uint64_t>(seed), deadline);
+        if (!greedy.blocks.empty())
+            found = std::move(greedy);
+    }
+    std::size_t result = limit;
+    if (!found.blocks.empty() && found.size() < limit) {
+        if (std::string err = writeCoveringFile(out, found); !err.empty()) {
+            std::cerr << err << "\n";
+            return 1;
+        }
+        result = found.size();
+    }
+    std::printf("C(%d,%d,%d)<=%zu  orbits %d/%d  group order %d  (orbit cover %zu)\n", v, k, t, result,
+                cover.blockOrbits(), cover.subsetOrbits(), group.order(), found.size());
+    return 0;
+}
+
 int verify(int argc, char** argv)
 {
     if (argc != 4)
@@ -275,6 +335,8 @@ int main(int argc, char** argv)
     try {
         if (command == "generate")
             return generate(argc - 2, argv + 2);
+        if (command == "orbits")
+            return orbits(argc - 2, argv + 2);
         if (command == "verify")
             return verify(argc - 2, argv + 2);
         if (command == "verify-dir")

@@ -55,7 +55,9 @@ Covering OrbitCover::search(std::size_t limit, std::uint64_t seed, std::chrono::
     std::uniform_real_distribution<double> noise(0.0, 1.0);
     const std::size_t orbits = m_blockWeight.size();
     std::vector<std::int32_t> bestChoice;
-    std::size_t bestWeight = limit;
+    // The greedy starts are not held to `limit`: any cover is a start for reshaping.
+    std::size_t bestWeight = static_cast<std::size_t>(-1);
+    const auto greedyDeadline = std::chrono::steady_clock::now() + (deadline - std::chrono::steady_clock::now()) / 4;
     std::vector<int> count(static_cast<std::size_t>(m_subsetOrbits));
     std::vector<char> chosen(orbits);
     do {
@@ -114,9 +116,104 @@ Covering OrbitCover::search(std::size_t limit, std::uint64_t seed, std::chrono::
             bestWeight = weight;
             bestChoice = kept;
         }
-    } while (std::chrono::steady_clock::now() < deadline);
+    } while (std::chrono::steady_clock::now() < greedyDeadline);
 
-    return expand(bestChoice);
+    if (!bestChoice.empty() && std::chrono::steady_clock::now() < deadline) {
+        // Greedy found a cover: spend what time is left reshaping it.
+        bestChoice = improve(bestChoice, rng, deadline);
+    }
+    Covering out = expand(bestChoice);
+    if (out.size() >= limit)
+        out.blocks.clear();
+    return out;
+}
+
+std::vector<std::int32_t> OrbitCover::improve(std::vector<std::int32_t> choice, std::mt19937_64& rng,
+                                              std::chrono::steady_clock::time_point deadline) const
+{
+    const std::size_t orbits = m_blockWeight.size();
+    std::vector<int> count(static_cast<std::size_t>(m_subsetOrbits), 0);
+    std::vector<char> chosen(orbits, 0);
+    std::size_t weight = 0;
+    auto add = [&](std::int32_t o) {
+        chosen[static_cast<std::size_t>(o)] = 1;
+        weight += m_blockWeight[static_cast<std::size_t>(o)];
+        for (std::int32_t c : m_covers[static_cast<std::size_t>(o)])
+            ++count[static_cast<std::size_t>(c)];
+    };
+    auto remove = [&](std::int32_t o) {
+        chosen[static_cast<std::size_t>(o)] = 0;
+        weight -= m_blockWeight[static_cast<std::size_t>(o)];
+        for (std::int32_t c : m_covers[static_cast<std::size_t>(o)])
+            --count[static_cast<std::size_t>(c)];
+    };
+    for (std::int32_t o : choice)
+        add(o);
+    std::vector<std::int32_t> best = choice;
+    std::size_t bestWeight = weight;
+    std::uniform_real_distribution<double> noise(0.0, 1.0);
+    std::vector<std::int32_t> uncovered;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::vector<std::int32_t> saved = choice;
+        const std::size_t savedWeight = weight;
+        const int ruin = 1 + static_cast<int>(rng() % 3);
+        for (int i = 0; i < ruin && !choice.empty(); ++i) {
+            const std::size_t at = rng() % choice.size();
+            remove(choice[at]);
+            choice[at] = choice.back();
+            choice.pop_back();
+        }
+        for (;;) {
+            uncovered.clear();
+            for (int c = 0; c < m_subsetOrbits; ++c) {
+                if (count[static_cast<std::size_t>(c)] == 0)
+                    uncovered.push_back(c);
+            }
+            if (uncovered.empty())
+                break;
+            const auto target = static_cast<std::size_t>(uncovered[rng() % uncovered.size()]);
+            std::int32_t pick = -1;
+            double pickScore = -1;
+            for (std::int32_t o : m_coveredBy[target]) {
+                if (chosen[static_cast<std::size_t>(o)])
+                    continue;
+                std::uint64_t gain = 0;
+                for (std::int32_t c : m_covers[static_cast<std::size_t>(o)])
+                    gain += count[static_cast<std::size_t>(c)] == 0 ? m_subsetWeight[static_cast<std::size_t>(c)] : 0;
+                const double score = static_cast<double>(gain) / m_blockWeight[static_cast<std::size_t>(o)]
+                    * (1.0 + 0.5 * noise(rng));
+                if (score > pickScore) {
+                    pickScore = score;
+                    pick = o;
+                }
+            }
+            add(pick);
+            choice.push_back(pick);
+        }
+        std::shuffle(choice.begin(), choice.end(), rng);
+        for (std::size_t i = 0; i < choice.size();) {
+            const auto& covers = m_covers[static_cast<std::size_t>(choice[i])];
+            if (std::all_of(covers.begin(), covers.end(),
+                            [&](std::int32_t c) { return count[static_cast<std::size_t>(c)] > 1; })) {
+                remove(choice[i]);
+                choice[i] = choice.back();
+                choice.pop_back();
+            } else {
+                ++i;
+            }
+        }
+        if (weight < bestWeight) {
+            bestWeight = weight;
+            best = choice;
+        } else if (weight > savedWeight) {
+            for (std::int32_t o : choice)
+                remove(o);
+            choice = std::move(saved);
+            for (std::int32_t o : choice)
+                add(o);
+        }
+    }
+    return best;
 }
 
 Covering OrbitCover::expand(const std::vector<std::int32_t>& choice) const

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace covering {
 
@@ -30,6 +32,10 @@ public:
 
 private:
     Covering expand(const std::vector<std::int32_t>& choice) const;
+    // Ruin and recreate from a cover: drop a few orbits, cover again greedily from
+    // random uncovered t-orbits, trim, keep the result when it is no larger.
+    std::vector<std::int32_t> improve(std::vector<std::int32_t> choice, std::mt19937_64& rng,
+                                      std::chrono::steady_clock::time_point deadline) const;
     int m_v;
     int m_k;
     int m_t;

@@ -249,7 +249,8 @@ int orbits(int argc, char** argv)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
     const OrbitCover cover(v, k, t, group);
     // Small orbit lists are searched exhaustively first; the greedy gets what time is left.
-    Covering found = cover.exact(limit, 20'000'000, deadline);
+    const auto halfway = std::chrono::steady_clock::now() + (deadline - std::chrono::steady_clock::now()) / 2;
+    Covering found = cover.blockOrbits() <= 200 ? cover.exact(limit, 20'000'000, halfway) : Covering{};
     if (const std::size_t bound = found.blocks.empty() ? limit : found.size();
         std::chrono::steady_clock::now() < deadline) {
         Covering greedy = cover.search(bound, static_cast<std::uint64_t>(seed), deadline);

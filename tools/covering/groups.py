@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints candidate groups for v points, one per line, in the generator syntax of
+"""Prints candidate groups for v points (primes down to v - SPREAD, default 3), one per line, in the generator syntax of
 `covering orbits`: affine maps x -> a*x + b over a prime field of p <= v points
 (a drawn from the subgroup of order d of the units, for every divisor d of p-1),
 and PSL(2, p) on the projective line when p + 1 <= v. Points past the field stay fixed."""
@@ -28,7 +28,7 @@ def unit_of_order(p, d):
 
 
 def groups(v):
-    primes = [p for p in range(5, v + 1) if all(p % r for r in range(2, p)) and p >= v - 3]
+    primes = [p for p in range(5, v + 1) if all(p % r for r in range(2, p)) and p >= v - int(sys.argv[2] if len(sys.argv) > 2 else 3)]
     for p in primes:
         shift = [(x + 1) % p if x < p else x for x in range(v)]
         for d in range(2, p):

@@ -1,1 +1,22 @@
-# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_UI_SOURCES for widgets.
+list(APPEND SARVELLO_CORE_SOURCES
+    controls/BallPool.h
+    controls/BallPool.cpp
+    controls/BallQueue.h
+    controls/BallQueue.cpp
+)
+list(APPEND SARVELLO_UI_SOURCES
+    controls/BallImages.h
+    controls/BallImages.cpp
+    controls/CPoolStatic.h
+    controls/CPoolStatic.cpp
+    controls/CBallQueueStatic.h
+    controls/CBallQueueStatic.cpp
+    controls/CLockableHeader.h
+    controls/CLockableHeader.cpp
+    controls/CColorListBox.h
+    controls/CColorListBox.cpp
+    controls/CButtonEx.h
+    controls/CButtonEx.cpp
+    controls/ListSelection.h
+    controls/ListSelection.cpp
+)

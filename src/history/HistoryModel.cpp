@@ -1,11 +1,56 @@
 #include "history/HistoryModel.h"
 
+#include "core/CurrentType.h"
 #include "core/DrawRules.h"
 #include "core/Prompt.h"
+#include "history/HistoryText.h"
 
 #include <algorithm>
 
 namespace sarvello {
+
+namespace {
+
+// The issue text as a sortable number: one nibble per digit (digit + 1), left-aligned, so that comparing keys
+// compares the texts ("1000" before "999") without printing them.
+struct IssueKey {
+    uint64_t high = 0; // first 16 digits
+    uint64_t low = 0;  // the remaining up to 4
+    bool operator<(const IssueKey& o) const { return high != o.high ? high < o.high : low < o.low; }
+};
+
+IssueKey issueKey(uint64_t issue)
+{
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>(issue % 10);
+        issue /= 10;
+    } while (issue != 0);
+    IssueKey key;
+    for (int i = 0; i < 20; ++i) {
+        const uint64_t nibble = i < n ? static_cast<uint64_t>(digits[n - 1 - i] + 1) : 0;
+        if (i < 16)
+            key.high |= nibble << (60 - 4 * i);
+        else
+            key.low |= nibble << (60 - 4 * (i - 16));
+    }
+    return key;
+}
+
+QVariant alignmentOf(int column)
+{
+    switch (historyColumnAlign(column)) {
+    case ColumnAlign::Left:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case ColumnAlign::Centre:
+        return int(Qt::AlignCenter);
+    default:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+} // namespace
 
 HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -16,16 +61,44 @@ int HistoryModel::rowCount(const QModelIndex& parent) const
 
 int HistoryModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 9;
+    return parent.isValid() ? 0 : HistoryColumnCount;
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= count())
+    if (!index.isValid() || index.row() >= count() || index.column() >= HistoryColumnCount)
         return {};
-    if (index.column() == 0)
-        return QString::number(draw(index.row()).issue);
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return historyCellText(draw(index.row()), column, currentType().curType);
+    case Qt::TextAlignmentRole:
+        return alignmentOf(column);
+    case TextColorRole:
+        return historyColumnColors(column).text;
+    case BackgroundColorRole:
+        return historyColumnColors(column).background;
+    default:
+        return {};
+    }
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= HistoryColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return historyColumnCaption(section, currentType().curType, currentType().flags);
+    if (role == Qt::TextAlignmentRole)
+        return alignmentOf(section);
     return {};
+}
+
+void HistoryModel::typeChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, HistoryColumnCount - 1);
+    if (count() > 0)
+        emit dataChanged(index(0, 0), index(count() - 1, HistoryColumnCount - 1));
 }
 
 std::size_t HistoryModel::lowerBound(uint64_t issue) const
@@ -67,16 +140,33 @@ int HistoryModel::addDrawsSilently(std::vector<NUMSTRUCT> incoming)
     if (incoming.empty())
         return 0;
     // Stable: draws of one issue keep their order, so folding them left to right gives what adding them one by one
-    // would have given.
-    std::stable_sort(incoming.begin(), incoming.end(),
-                     [](const NUMSTRUCT& a, const NUMSTRUCT& b) { return issueTextLess(a.issue, b.issue); });
+    // would have given. A data file is normally in order already, and then nothing moves.
+    std::vector<IssueKey> keys(incoming.size());
+    for (std::size_t i = 0; i < incoming.size(); ++i)
+        keys[i] = issueKey(incoming[i].issue);
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+        std::vector<uint32_t> order(incoming.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+        std::vector<NUMSTRUCT> sorted;
+        std::vector<IssueKey> sortedKeys;
+        sorted.reserve(order.size());
+        sortedKeys.reserve(order.size());
+        for (uint32_t i : order) {
+            sorted.push_back(incoming[i]);
+            sortedKeys.push_back(keys[i]);
+        }
+        incoming = std::move(sorted);
+        keys = std::move(sortedKeys);
+    }
     std::vector<NUMSTRUCT> merged;
     merged.reserve(m_draws.size() + incoming.size());
     int kept = 0;
     std::size_t old = 0;
     for (std::size_t i = 0; i < incoming.size();) {
         const uint64_t issue = incoming[i].issue;
-        while (old < m_draws.size() && issueTextLess(m_draws[old].issue, issue))
+        while (old < m_draws.size() && issueKey(m_draws[old].issue) < keys[i])
             merged.push_back(m_draws[old++]);
         const bool hadRow = old < m_draws.size() && m_draws[old].issue == issue;
         NUMSTRUCT current = hadRow ? m_draws[old++] : incoming[i++];
@@ -112,15 +202,39 @@ void HistoryModel::removeDraws(std::vector<int> rows)
 {
     std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= count(); }), rows.end());
+    if (rows.empty())
+        return;
+    // Runs of neighbouring rows go in one step each, from the bottom up. A selection scattered over many runs is
+    // removed in one pass instead, so deleting every other row of a long list stays linear.
+    std::vector<std::pair<int, int>> runs; // (first, last), bottom run first
     for (int row : rows) {
-        if (row < 0 || row >= count())
-            continue;
-        beginRemoveRows({}, row, row);
-        m_draws.erase(m_draws.begin() + row);
-        endRemoveRows();
+        if (!runs.empty() && runs.back().first == row + 1)
+            runs.back().first = row;
+        else
+            runs.push_back({row, row});
     }
-    if (!rows.empty())
-        emit drawsChanged();
+    constexpr std::size_t kMaxRuns = 64;
+    if (runs.size() <= kMaxRuns) {
+        for (const auto& [first, last] : runs) {
+            beginRemoveRows({}, first, last);
+            m_draws.erase(m_draws.begin() + first, m_draws.begin() + last + 1);
+            endRemoveRows();
+        }
+    } else {
+        std::vector<char> gone(m_draws.size(), 0);
+        for (int row : rows)
+            gone[static_cast<std::size_t>(row)] = 1;
+        beginResetModel();
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < m_draws.size(); ++i) {
+            if (!gone[i])
+                m_draws[out++] = m_draws[i];
+        }
+        m_draws.resize(out);
+        endResetModel();
+    }
+    emit drawsChanged();
 }
 
 void HistoryModel::clear()

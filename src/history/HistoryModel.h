@@ -14,11 +14,18 @@ class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // Colours of a cell as 0xRRGGBB, for the delegate that paints the list.
+    enum Role { TextColorRole = Qt::UserRole + 1, BackgroundColorRole };
+
     explicit HistoryModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The captions and the texts follow the open type; call this when it changed.
+    void typeChanged();
 
     const std::vector<NUMSTRUCT>& draws() const { return m_draws; }
     const NUMSTRUCT& draw(int row) const { return m_draws[static_cast<std::size_t>(row)]; }

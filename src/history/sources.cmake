@@ -1,6 +1,18 @@
 list(APPEND SARVELLO_CORE_SOURCES
     history/HistoryModel.h
     history/HistoryModel.cpp
+    history/HistoryText.h
+    history/HistoryText.cpp
+    history/DrawInput.h
+    history/DrawInput.cpp
+)
+list(APPEND SARVELLO_UI_SOURCES
+    history/CNumDlg.h
+    history/CNumDlg.cpp
+    history/CLSManageView.h
+    history/CLSManageView.cpp
+    history/HistoryDelegate.h
+    history/HistoryDelegate.cpp
 )
 list(APPEND SARVELLO_CORE_SOURCES
     history/DrawTemplate.h

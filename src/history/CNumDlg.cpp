@@ -242,7 +242,8 @@ void CNumDlg::fill()
     put(m_secondCount, PresentSecondPrizeCount, d.secondPrizeCount);
     put(m_secondAmount, PresentSecondPrizeAmount, d.secondPrizeAmount);
     if (d.present & PresentMonthDay) {
-        if (d.year > 0)
+        // A year is shown only when the record holds one.
+        if ((d.present & PresentYear) && d.year > 0)
             m_year->setText(QString::number(d.year));
         m_month->setText(QString::number(d.month));
         m_day->setText(QString::number(d.day));

@@ -6,4 +6,18 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/WheelTableWriter.cpp
     reduction/WheelTextReader.h
     reduction/WheelTextReader.cpp
+    reduction/CombinationMetrics.h
+    reduction/CombinationMetrics.cpp
+    reduction/FilterSettings.h
+    reduction/FilterSettings.cpp
+    reduction/NumberSet.h
+    reduction/NumberSet.cpp
+    reduction/FilterPlan.h
+    reduction/FilterPlan.cpp
+    reduction/FastFilterKernel.h
+    reduction/FastFilterKernel.cpp
+    reduction/FilterEngine.h
+    reduction/FilterEngine.cpp
+    reduction/NumberSetGenerator.h
+    reduction/NumberSetGenerator.cpp
 )

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "reduction/FilterPlan.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sarvello {
+
+// The filter tests of a FilterPlan compiled for numbers below 64: a combination becomes a 64-bit mask, every additive
+// count is a byte lane of three 64-bit words summed from per-number tables and range-checked all lanes at once, the
+// pairwise measures come from shifts of the mask, and the largest repeat over the window is a bit-sliced counter
+// with one bit per draw. Nothing is allocated per combination; gives exactly the results of FilterPlan::passes.
+class FastFilterKernel {
+public:
+    // True when every number involved (combinations, bankers, the draws looked at) is below 64.
+    static bool eligible(const FilterPlan& plan, const NumberSet& set);
+
+    explicit FastFilterKernel(const FilterPlan& plan);
+
+    // Runs the tests on combinations [begin, end) whose level is at least `step`: each becomes step, or step + 1
+    // when it passes. Adds to the two counters.
+    void run(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
+             int64_t& candidates, int64_t& survivors);
+
+    bool passes(const uint8_t* free);
+
+private:
+    static constexpr int kLaneWords = 3;
+    static constexpr int kLanes = kLaneWords * 8;
+    enum Lane { Odd, Big, TailHigh, Repeat, Adjoint, Zone1, Div1 = Zone1 + 4, Group1 = Div1 + 3 };
+    static_assert(Group1 + 10 <= kLanes);
+
+    void setLane(int lane, const FilterRow& row);
+    void buildTables(const FilterPlan& plan);
+    void buildWindow(const FilterPlan& plan);
+    bool passesWindow(const uint8_t* free);
+    uint64_t atLeast(const uint64_t* planes, int64_t threshold) const;
+
+    int m_n = 0;
+    int m_total = 0;
+    bool m_positional = false;
+    bool m_repeatsAllowed = false;
+    int m_stride = 0;       // table rows per position: 64 for positional kinds, 0 when position does not matter
+
+    std::vector<uint64_t> m_lanes;      // kLaneWords words per (position, number)
+    uint64_t m_laneLo[kLaneWords] = {};
+    uint64_t m_laneHi[kLaneWords] = {};
+    bool m_laneOn[kLaneWords] = {};
+    int m_oddValue[64] = {};
+    uint16_t m_tailBit[64] = {};
+
+    bool m_sumOn = false;
+    int64_t m_sumLo = 0, m_sumHi = 0;
+    FilterRow m_oddSum, m_tailSame, m_firstLast, m_span, m_success, m_ac, m_adjoint, m_mostRepeat;
+    FilterRow m_spacing[5];
+    int m_spacingA[5] = {}, m_spacingB[5] = {};
+    bool m_anySpacing = false;
+
+    uint64_t m_bankers = 0;
+    uint16_t m_bankerTails = 0;
+    uint64_t m_bankerNeighbours = 0;
+    int m_bankerPairs = 0;
+    uint64_t m_latest = 0;      // the latest draw's numbers, for the neighbour count of ordinary kinds
+    bool m_ordinaryAdjoint = false;
+
+    // Largest repeat: one bit per draw of the window, in m_windowWords words, counted in m_planes bit planes.
+    bool m_windowOn = false;
+    bool m_windowConstant = false;  // no draw taken: the measure is 0 for every combination
+    int m_windowWords = 0;
+    int m_planes = 0;
+    std::vector<uint64_t> m_window;         // m_windowWords words per (position, number)
+    std::vector<uint64_t> m_bankerPlanes;   // the bankers' repeats with each draw, m_planes per word
+    std::vector<uint64_t> m_validBits;      // the draw bits in use, per word
+    std::vector<uint64_t> m_scratch;        // planes of one word during a test
+};
+
+} // namespace sarvello

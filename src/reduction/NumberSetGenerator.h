@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reduction/NumberSet.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace sarvello {
+
+// Turns the picks of a number-set panel into a number set: a wheel C(v, k, t) over the chosen numbers for ordinary
+// kinds, every k-subset for the smart pick, every choice of one digit per position for positional kinds. Failures
+// are told through the prompt and leave `out` empty.
+class NumberSetGenerator {
+public:
+    using Progress = std::function<void(int64_t position, int64_t total)>;
+
+    // Largest combination array generated (count × numbers per combination); beyond it is "内存不足！".
+    static constexpr int64_t kMaxBytes = 1LL << 30;
+
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // The wheel table used for 1 < t < k; whls.vrw in the program directory unless set.
+    void setWheelTablePath(const QString& path) { m_wheelTablePath = path; }
+
+    // The ordinary panel: `chosen` are the picked numbers that are not bankers, K numbers per bet, guarantee T.
+    bool generate(std::span<const uint8_t> chosen, std::span<const uint8_t> bankers, int K, int T,
+                  std::span<const uint8_t> specials, NumberSet& out);
+    // The smart pick's panel: every K-subset (or the single block when K covers all).
+    bool generateSmartPick(std::span<const uint8_t> chosen, std::span<const uint8_t> bankers, int K,
+                           std::span<const uint8_t> specials, NumberSet& out)
+    {
+        return generate(chosen, bankers, K, K, specials, out);
+    }
+    // The positional panel: per position the ball positions picked in its pool, and those of the special pool.
+    // Numbers are stored as ball position + numberBase, so types whose digits start at 1 get their face values.
+    bool generatePositional(const std::vector<std::vector<int>>& picks, std::span<const int> specialBalls,
+                            int numberBase, NumberSet& out);
+
+    // C(v, k) in 64-bit arithmetic; -1 when it does not fit.
+    static int64_t binomial(int v, int k);
+
+private:
+    bool allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, std::vector<uint8_t>& out);
+    void report(int64_t position, int64_t total) const;
+
+    Progress m_progress;
+    QString m_wheelTablePath;
+};
+
+} // namespace sarvello

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace sarvello {
 
@@ -37,7 +38,19 @@ bool FastFilterKernel::eligible(const FilterPlan& plan, const NumberSet& set)
 {
     if (plan.freeCount > 64 || (plan.context.positional && plan.freeCount > kMainNumberSlots))
         return false;
-    if (!set.combinations.empty() && *std::max_element(set.combinations.begin(), set.combinations.end()) >= 64)
+    // One OR over the bytes, eight at a time: a number of 64 or more leaves bit 6 or 7 set in some byte.
+    const uint8_t* bytes = set.combinations.data();
+    const std::size_t size = set.combinations.size();
+    uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        any |= word;
+    }
+    for (; i < size; ++i)
+        any |= bytes[i];
+    if (any & 0xC0C0C0C0C0C0C0C0ULL)
         return false;
     if (std::any_of(plan.bankers.begin(), plan.bankers.end(), [](uint8_t b) { return b >= 64; }))
         return false;
@@ -56,6 +69,12 @@ FastFilterKernel::FastFilterKernel(const FilterPlan& plan)
         m_bankerTails |= static_cast<uint16_t>(1U << (b % 10));
     }
     m_bankerNeighbours = (m_bankers << 1) | (m_bankers >> 1);
+    for (const uint8_t b : plan.bankers) {
+        m_start.differences |= (m_start.reversed >> (63 - b)) | (m_start.set >> b);
+        m_start.set |= 1ULL << b;
+        m_start.reversed |= 1ULL << (63 - b);
+    }
+    m_start.tails = m_bankerTails;
     m_bankerPairs = std::popcount(m_bankers & (m_bankers >> 1));
     for (int x = 0; x < 64; ++x) {
         m_oddValue[x] = x % 2 == 1 ? x : 0;
@@ -182,7 +201,9 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
     m_window.assign(static_cast<std::size_t>(positions) * 64 * m_windowWords, 0);
     m_bankerPlanes.assign(static_cast<std::size_t>(m_windowWords) * m_planes, 0);
     m_validBits.assign(static_cast<std::size_t>(m_windowWords), 0);
-    m_scratch.assign(static_cast<std::size_t>(m_planes), 0);
+    m_atMax.assign(static_cast<std::size_t>(m_windowWords), 0);
+    m_belowMin.assign(static_cast<std::size_t>(m_windowWords), 0);
+    m_prefixPlanes.assign(m_bankerPlanes.size(), 0);
     const int mainCount = std::clamp(plan.context.mainCount, 0, kMainNumberSlots);
     for (int j = 0; j < draws; ++j) {
         const NUMSTRUCT& draw = plan.window[static_cast<std::size_t>(j)];
@@ -205,7 +226,7 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
 }
 
 // Draws whose count (bit-sliced over the planes) is at least `threshold`.
-uint64_t FastFilterKernel::atLeast(const uint64_t* planes, int64_t threshold) const
+SARVELLO_INLINE uint64_t FastFilterKernel::atLeast(const uint64_t* planes, int64_t threshold) const
 {
     if (threshold <= 0)
         return ~0ULL;
@@ -223,64 +244,127 @@ uint64_t FastFilterKernel::atLeast(const uint64_t* planes, int64_t threshold) co
     return greater | equal;
 }
 
-bool FastFilterKernel::passesWindow(const uint8_t* free)
+SARVELLO_INLINE void FastFilterKernel::add(State& state, int position, unsigned x) const
 {
-    if (m_windowConstant)
-        return m_mostRepeat.passes(0);
-    bool reachedMin = m_mostRepeat.lo <= 0;
-    uint64_t* planes = m_scratch.data();
-    for (int w = 0; w < m_windowWords; ++w) {
-        std::copy_n(&m_bankerPlanes[static_cast<std::size_t>(w) * m_planes], m_planes, planes);
-        for (int j = 0; j < m_n; ++j) {
-            uint64_t carry = m_window[(static_cast<std::size_t>(j) * m_stride + free[j]) * m_windowWords + w];
-            for (int p = 0; carry != 0 && p < m_planes; ++p) {
-                const uint64_t next = planes[p] & carry;
-                planes[p] ^= carry;
-                carry = next;
-            }
-        }
-        const uint64_t valid = m_validBits[static_cast<std::size_t>(w)];
-        if (atLeast(planes, m_mostRepeat.hi + 1) & valid)
-            return false;
-        if (!reachedMin && (atLeast(planes, m_mostRepeat.lo) & valid))
-            reachedMin = true;
-    }
-    return reachedMin;
+    const uint64_t* lanes = &m_lanes[(static_cast<std::size_t>(position) * m_stride + x) * kLaneWords];
+    state.lanes[0] += lanes[0];
+    state.lanes[1] += lanes[1];
+    state.lanes[2] += lanes[2];
+    state.sum += x;
+    state.oddSum += m_oddValue[x];
+    state.tails |= m_tailBit[x];
+    const uint64_t bit = 1ULL << x;
+    state.differences |= (state.reversed >> (63 - x)) | (state.set >> x);
+    state.repeated |= state.set & bit;
+    state.set |= bit;
+    state.reversed |= 1ULL << (63 - x);
 }
 
-bool FastFilterKernel::passes(const uint8_t* free)
+SARVELLO_INLINE void FastFilterKernel::addToPlanes(uint64_t* planes, int position, unsigned x) const
 {
-    uint64_t set = 0, repeated = 0, w0 = 0, w1 = 0, w2 = 0;
-    int64_t sum = 0, oddSum = 0;
-    unsigned tails = m_bankerTails;
-    for (int j = 0; j < m_n; ++j) {
-        const unsigned x = free[j];
-        const uint64_t* lanes = &m_lanes[(static_cast<std::size_t>(j) * m_stride + x) * kLaneWords];
-        w0 += lanes[0];
-        w1 += lanes[1];
-        w2 += lanes[2];
-        sum += x;
-        oddSum += m_oddValue[x];
-        tails |= m_tailBit[x];
-        const uint64_t bit = 1ULL << x;
-        repeated |= set & bit;
-        set |= bit;
+    const uint64_t* masks = &m_window[(static_cast<std::size_t>(position) * m_stride + x) * m_windowWords];
+    for (int w = 0; w < m_windowWords; ++w) {
+        uint64_t carry = masks[w];
+        uint64_t* word = planes + static_cast<std::size_t>(w) * m_planes;
+        // Every plane is visited: a loop that stops when the carry dies out mispredicts half the time.
+        for (int p = 0; p < m_planes; ++p) {
+            const uint64_t next = word[p] & carry;
+            word[p] ^= carry;
+            carry = next;
+        }
     }
-    if (m_sumOn && (sum < m_sumLo || sum > m_sumHi))
+}
+
+// Draws whose count (bit-sliced over the planes) is exactly `value`.
+SARVELLO_INLINE uint64_t FastFilterKernel::exactly(const uint64_t* planes, int64_t value) const
+{
+    if (value < 0 || value >= (int64_t{1} << m_planes))
+        return 0;
+    uint64_t equal = ~0ULL;
+    for (int p = 0; p < m_planes; ++p)
+        equal &= (value >> p & 1) ? planes[p] : ~planes[p];
+    return equal;
+}
+
+void FastFilterKernel::prepareWindowPrefix(const uint64_t* planes)
+{
+    m_prefixFailsWindow = false;
+    m_prefixReachesMin = m_mostRepeat.lo <= 0;
+    for (int w = 0; w < m_windowWords; ++w) {
+        const uint64_t* word = planes + static_cast<std::size_t>(w) * m_planes;
+        const uint64_t valid = m_validBits[static_cast<std::size_t>(w)];
+        if (atLeast(word, m_mostRepeat.hi + 1) & valid)
+            m_prefixFailsWindow = true;
+        if (atLeast(word, m_mostRepeat.lo) & valid)
+            m_prefixReachesMin = true;
+        m_atMax[static_cast<std::size_t>(w)] = exactly(word, m_mostRepeat.hi) & valid;
+        m_belowMin[static_cast<std::size_t>(w)] = exactly(word, m_mostRepeat.lo - 1) & valid;
+    }
+}
+
+SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
+{
+    const bool window = m_windowOn && !m_windowConstant;
+    State s = m_start;
+    if (m_n > 0) {
+        const int last = m_n - 1;
+        bool same = m_prefixValid;
+        for (int j = 0; same && j < last; ++j)
+            same = m_prefixNumbers[j] == free[j];
+        if (!same) {
+            m_prefix = m_start;
+            if (window)
+                std::copy(m_bankerPlanes.begin(), m_bankerPlanes.end(), m_prefixPlanes.begin());
+            for (int j = 0; j < last; ++j) {
+                add(m_prefix, j, free[j]);
+                if (window)
+                    addToPlanes(m_prefixPlanes.data(), j, free[j]);
+                m_prefixNumbers[j] = free[j];
+            }
+            if (window)
+                prepareWindowPrefix(m_prefixPlanes.data());
+            m_prefixValid = true;
+        }
+        if (window && m_prefixFailsWindow)
+            return false;
+        s = m_prefix;
+        add(s, last, free[last]);
+    } else if (window) {
+        prepareWindowPrefix(m_bankerPlanes.data());
+        return !m_prefixFailsWindow && m_prefixReachesMin && testState(nullptr, s);
+    }
+    if (!testState(free, s))
         return false;
-    if (m_oddSum.on && !m_oddSum.passes(oddSum))
+    if (!window)
+        return !m_windowOn || m_mostRepeat.passes(0);
+    const unsigned x = free[m_n - 1];
+    const uint64_t* masks = &m_window[(static_cast<std::size_t>(m_n - 1) * m_stride + x) * m_windowWords];
+    bool reached = m_prefixReachesMin;
+    for (int w = 0; w < m_windowWords; ++w) {
+        if (m_atMax[static_cast<std::size_t>(w)] & masks[w])
+            return false;
+        reached = reached || (m_belowMin[static_cast<std::size_t>(w)] & masks[w]) != 0;
+    }
+    return reached;
+}
+
+// Every test but the largest repeat, on the measured state of the whole combination.
+SARVELLO_INLINE bool FastFilterKernel::testState(const uint8_t* free, const State& s)
+{
+
+    if (m_sumOn && (s.sum < m_sumLo || s.sum > m_sumHi))
+        return false;
+    if (m_oddSum.on && !m_oddSum.passes(s.oddSum))
         return false;
     // Each lane of (w | H) - lo keeps its high bit when count >= lo, and of (hi | H) - w when count <= hi.
-    if (m_laneOn[0] && ((((w0 | kHighBits) - m_laneLo[0]) & (m_laneHi[0] - w0) & kHighBits) != kHighBits))
-        return false;
-    if (m_laneOn[1] && ((((w1 | kHighBits) - m_laneLo[1]) & (m_laneHi[1] - w1) & kHighBits) != kHighBits))
-        return false;
-    if (m_laneOn[2] && ((((w2 | kHighBits) - m_laneLo[2]) & (m_laneHi[2] - w2) & kHighBits) != kHighBits))
-        return false;
-    if (m_tailSame.on && !m_tailSame.passes(m_total - std::popcount(tails)))
+    for (int w = 0; w < kLaneWords; ++w) {
+        if (m_laneOn[w] && ((((s.lanes[w] | kHighBits) - m_laneLo[w]) & (m_laneHi[w] - s.lanes[w]) & kHighBits) != kHighBits))
+            return false;
+    }
+    if (m_tailSame.on && !m_tailSame.passes(m_total - std::popcount(s.tails)))
         return false;
 
-    const uint64_t all = set | m_bankers;
+    const uint64_t all = s.set;
     const int lowest = all ? std::countr_zero(all) : 0;
     const int highest = all ? highestBit(all) : 0;
     if (m_firstLast.on) {
@@ -305,28 +389,26 @@ bool FastFilterKernel::passes(const uint8_t* free)
     if (m_span.on && !m_span.passes(highest - lowest))
         return false;
     if (m_success.on) {
-        const int count = m_repeatsAllowed ? std::popcount(repeated | (set & m_bankers))
-                                           : m_bankerPairs + std::popcount(set & ((set >> 1) | m_bankerNeighbours));
+        const uint64_t freeSet = all & ~m_bankers;
+        const int count = m_repeatsAllowed
+            ? std::popcount(s.repeated)
+            : m_bankerPairs + std::popcount(freeSet & ((freeSet >> 1) | m_bankerNeighbours));
         if (!m_success.passes(count))
             return false;
     }
-    if (m_ac.on) {
-        uint64_t differences = 0;
-        for (uint64_t rest = all; rest != 0; rest &= rest - 1)
-            differences |= all >> std::countr_zero(rest);
-        int distinct = std::popcount(differences & ~1ULL);
-        if (m_positional)
-            distinct += repeated != 0 ? 1 : 0;
-        if (!m_ac.passes(m_positional ? distinct - 1 : distinct - (m_total - 1)))
-            return false;
-    }
-    if (m_ordinaryAdjoint && !m_adjoint.passes(std::popcount(m_latest & ((all << 1) | (all >> 1)))))
+    // Bit 0 of the differences stands for the difference 0, which only positional kinds can have.
+    if (m_ac.on && !m_ac.passes(std::popcount(s.differences) - (m_positional ? 1 : m_total - 1)))
         return false;
-    return !m_windowOn || passesWindow(free);
+    return !m_ordinaryAdjoint || m_adjoint.passes(std::popcount(m_latest & ((all << 1) | (all >> 1))));
 }
 
-void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
-                           int64_t& candidates, int64_t& survivors)
+bool FastFilterKernel::passes(const uint8_t* free)
+{
+    return test(free);
+}
+
+SARVELLO_INLINE void FastFilterKernel::loop(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end,
+                                            uint8_t step, int64_t& candidates, int64_t& survivors)
 {
     const uint8_t next = static_cast<uint8_t>(step + 1);
     int64_t counted = 0, passed = 0;
@@ -334,12 +416,44 @@ void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t
         if (levels[c] < step)
             continue;
         ++counted;
-        const bool ok = passes(combinations + c * m_n);
+        const bool ok = test(combinations + c * m_n);
         levels[c] = ok ? next : step;
         passed += ok;
     }
     candidates += counted;
     survivors += passed;
 }
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// The same loop compiled for processors with a popcount instruction; without it every count is a library call.
+__attribute__((target("popcnt"))) void FastFilterKernel::loopWithPopcount(const uint8_t* combinations,
+                                                                          uint8_t* levels, int64_t begin,
+                                                                          int64_t end, uint8_t step,
+                                                                          int64_t& candidates, int64_t& survivors)
+{
+    loop(combinations, levels, begin, end, step, candidates, survivors);
+}
+
+void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
+                           int64_t& candidates, int64_t& survivors)
+{
+    if (__builtin_cpu_supports("popcnt"))
+        loopWithPopcount(combinations, levels, begin, end, step, candidates, survivors);
+    else
+        loop(combinations, levels, begin, end, step, candidates, survivors);
+}
+#else
+void FastFilterKernel::loopWithPopcount(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end,
+                                        uint8_t step, int64_t& candidates, int64_t& survivors)
+{
+    loop(combinations, levels, begin, end, step, candidates, survivors);
+}
+
+void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
+                           int64_t& candidates, int64_t& survivors)
+{
+    loop(combinations, levels, begin, end, step, candidates, survivors);
+}
+#endif
 
 } // namespace sarvello

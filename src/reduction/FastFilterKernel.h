@@ -25,6 +25,12 @@ public:
 
     bool passes(const uint8_t* free);
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define SARVELLO_INLINE inline __attribute__((always_inline))
+#else
+#define SARVELLO_INLINE inline
+#endif
+
 private:
     static constexpr int kLaneWords = 3;
     static constexpr int kLanes = kLaneWords * 8;
@@ -34,8 +40,29 @@ private:
     void setLane(int lane, const FilterRow& row);
     void buildTables(const FilterPlan& plan);
     void buildWindow(const FilterPlan& plan);
-    bool passesWindow(const uint8_t* free);
-    uint64_t atLeast(const uint64_t* planes, int64_t threshold) const;
+    // What the numbers measured so far add up to. The bankers start it; then the free numbers are added one by one.
+    struct State {
+        uint64_t set = 0;           // every number so far
+        uint64_t repeated = 0;      // numbers seen twice (positional kinds)
+        uint64_t differences = 0;   // every |x - y| of two numbers so far; bit 0 when two are equal
+        uint64_t reversed = 0;      // bit 63 - x for every number x, so that a shift gives x - y for all y below x
+        uint64_t lanes[kLaneWords] = {};
+        int64_t sum = 0;
+        int64_t oddSum = 0;
+        unsigned tails = 0;
+    };
+
+    SARVELLO_INLINE void add(State& state, int position, unsigned x) const;
+    SARVELLO_INLINE void addToPlanes(uint64_t* planes, int position, unsigned x) const;
+    SARVELLO_INLINE bool test(const uint8_t* free);
+    SARVELLO_INLINE bool testState(const uint8_t* free, const State& state);
+    SARVELLO_INLINE uint64_t exactly(const uint64_t* planes, int64_t value) const;
+    void prepareWindowPrefix(const uint64_t* planes);
+    SARVELLO_INLINE uint64_t atLeast(const uint64_t* planes, int64_t threshold) const;
+    SARVELLO_INLINE void loop(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
+                              int64_t& candidates, int64_t& survivors);
+    void loopWithPopcount(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
+                          int64_t& candidates, int64_t& survivors);
 
     int m_n = 0;
     int m_total = 0;
@@ -72,7 +99,20 @@ private:
     std::vector<uint64_t> m_window;         // m_windowWords words per (position, number)
     std::vector<uint64_t> m_bankerPlanes;   // the bankers' repeats with each draw, m_planes per word
     std::vector<uint64_t> m_validBits;      // the draw bits in use, per word
-    std::vector<uint64_t> m_scratch;        // planes of one word during a test
+
+    // Combinations in generation order share all numbers but the last with the one before most of the time, so the
+    // state of those numbers is kept and only the last number is added.
+    State m_start;
+    State m_prefix;
+    bool m_prefixValid = false;
+    uint8_t m_prefixNumbers[64] = {};
+    std::vector<uint64_t> m_prefixPlanes;
+    // The largest-repeat test for the last number, prepared once per prefix: draws the prefix already repeats `max`
+    // times fail the combination when the last number is in them too; draws at min - 1 reach the min with it.
+    bool m_prefixFailsWindow = false;
+    bool m_prefixReachesMin = false;
+    std::vector<uint64_t> m_atMax;
+    std::vector<uint64_t> m_belowMin;
 };
 
 } // namespace sarvello

@@ -21,3 +21,5 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/NumberSetGenerator.h
     reduction/NumberSetGenerator.cpp
 )
+# The filter kernel is the hot loop of a reduction; it gains from the unrolling of -O3.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/FastFilterKernel.cpp PROPERTIES COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")

@@ -60,9 +60,9 @@ bool FastFilterKernel::eligible(const FilterPlan& plan, const NumberSet& set)
                        [&](const NUMSTRUCT& draw) { return drawBelow64(draw, plan.context.mainCount); });
 }
 
-FastFilterKernel::FastFilterKernel(const FilterPlan& plan)
+FastFilterKernel::FastFilterKernel(const FilterPlan& plan, int64_t size)
     : m_n(plan.freeCount), m_total(plan.total), m_positional(plan.context.positional),
-      m_repeatsAllowed(plan.context.repeatsAllowed), m_stride(plan.context.positional ? 64 : 0)
+      m_repeatsAllowed(plan.context.repeatsAllowed), m_stride(plan.context.positional ? 64 : 0), m_size(size)
 {
     for (const uint8_t b : plan.bankers) {
         m_bankers |= 1ULL << b;
@@ -75,6 +75,7 @@ FastFilterKernel::FastFilterKernel(const FilterPlan& plan)
         m_start.reversed |= 1ULL << (63 - b);
     }
     m_start.tails = m_bankerTails;
+    m_prefixMask = m_n - 1 >= 8 ? ~0ULL : m_n <= 1 ? 0 : (1ULL << (8 * (m_n - 1))) - 1;
     m_bankerPairs = std::popcount(m_bankers & (m_bankers >> 1));
     for (int x = 0; x < 64; ++x) {
         m_oddValue[x] = x % 2 == 1 ? x : 0;
@@ -302,6 +303,7 @@ void FastFilterKernel::prepareWindowPrefix(const uint64_t* planes)
     }
 }
 
+template <bool Wide>
 SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
 {
     const bool window = m_windowOn && !m_windowConstant;
@@ -309,8 +311,14 @@ SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
     if (m_n > 0) {
         const int last = m_n - 1;
         bool same = m_prefixValid;
-        for (int j = 0; same && j < last; ++j)
-            same = m_prefixNumbers[j] == free[j];
+        if (Wide && last <= 8) {
+            uint64_t word;
+            std::memcpy(&word, free, 8);
+            same = same && ((word ^ m_prefixWord) & m_prefixMask) == 0;
+        } else {
+            for (int j = 0; same && j < last; ++j)
+                same = m_prefixNumbers[j] == free[j];
+        }
         if (!same) {
             m_prefix = m_start;
             if (window)
@@ -323,6 +331,7 @@ SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
             }
             if (window)
                 prepareWindowPrefix(m_prefixPlanes.data());
+            std::memcpy(&m_prefixWord, m_prefixNumbers, 8);
             m_prefixValid = true;
         }
         if (window && m_prefixFailsWindow)
@@ -404,7 +413,7 @@ SARVELLO_INLINE bool FastFilterKernel::testState(const uint8_t* free, const Stat
 
 bool FastFilterKernel::passes(const uint8_t* free)
 {
-    return test(free);
+    return test<false>(free);
 }
 
 SARVELLO_INLINE void FastFilterKernel::loop(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end,
@@ -412,11 +421,22 @@ SARVELLO_INLINE void FastFilterKernel::loop(const uint8_t* combinations, uint8_t
 {
     const uint8_t next = static_cast<uint8_t>(step + 1);
     int64_t counted = 0, passed = 0;
-    for (int64_t c = begin; c < end; ++c) {
+    // Up to here eight bytes can be read at every combination without passing the end of the array.
+    const int64_t bytes = m_size * m_n;
+    const int64_t wideEnd = std::clamp<int64_t>(m_n > 0 && bytes >= 8 ? (bytes - 8) / m_n + 1 : 0, begin, end);
+    for (int64_t c = begin; c < wideEnd; ++c) {
         if (levels[c] < step)
             continue;
         ++counted;
-        const bool ok = test(combinations + c * m_n);
+        const bool ok = test<true>(combinations + c * m_n);
+        levels[c] = ok ? next : step;
+        passed += ok;
+    }
+    for (int64_t c = wideEnd; c < end; ++c) {
+        if (levels[c] < step)
+            continue;
+        ++counted;
+        const bool ok = test<false>(combinations + c * m_n);
         levels[c] = ok ? next : step;
         passed += ok;
     }

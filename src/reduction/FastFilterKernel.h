@@ -16,7 +16,8 @@ public:
     // True when every number involved (combinations, bankers, the draws looked at) is below 64.
     static bool eligible(const FilterPlan& plan, const NumberSet& set);
 
-    explicit FastFilterKernel(const FilterPlan& plan);
+    // `size`: how many combinations the array passed to run() holds.
+    FastFilterKernel(const FilterPlan& plan, int64_t size);
 
     // Runs the tests on combinations [begin, end) whose level is at least `step`: each becomes step, or step + 1
     // when it passes. Adds to the two counters.
@@ -54,6 +55,8 @@ private:
 
     SARVELLO_INLINE void add(State& state, int position, unsigned x) const;
     SARVELLO_INLINE void addToPlanes(uint64_t* planes, int position, unsigned x) const;
+    // Wide: eight bytes can be read at `free`, so the numbers before the last are compared in one step.
+    template <bool Wide>
     SARVELLO_INLINE bool test(const uint8_t* free);
     SARVELLO_INLINE bool testState(const uint8_t* free, const State& state);
     SARVELLO_INLINE uint64_t exactly(const uint64_t* planes, int64_t value) const;
@@ -106,6 +109,9 @@ private:
     State m_prefix;
     bool m_prefixValid = false;
     uint8_t m_prefixNumbers[64] = {};
+    uint64_t m_prefixWord = 0;
+    uint64_t m_prefixMask = 0;
+    int64_t m_size = 0;     // combinations in the array being run
     std::vector<uint64_t> m_prefixPlanes;
     // The largest-repeat test for the last number, prepared once per prefix: draws the prefix already repeats `max`
     // times fail the combination when the last number is in them too; draws at min - 1 reach the min with it.

@@ -61,7 +61,7 @@ int64_t FilterEngine::run(NumberSet& set, const FilterSettings& settings, std::s
     report(0, total);
     if (m_fastAllowed && FastFilterKernel::eligible(plan, set)) {
         m_lastFast = true;
-        FastFilterKernel kernel(plan);
+        FastFilterKernel kernel(plan, total);
         for (int64_t begin = 0; begin < total; begin += chunk) {
             kernel.run(combinations, levels, begin, std::min(total, begin + chunk), step, candidates, survivors);
             report(std::min(total, begin + chunk), total);

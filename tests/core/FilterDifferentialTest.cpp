@@ -397,10 +397,30 @@ TEST(FilterDifferential, FilterRunsMatchThePlainTest)
             set.bankers.assign(b.begin(), b.end());
             set.bankerCount = uint8_t(b.size());
             std::vector<std::vector<int>> frees;
-            for (int i = 0; i < 400; ++i) {
-                frees.push_back(randomFree(r, kind, b));
-                set.combinations.insert(set.combinations.end(), frees.back().begin(), frees.back().end());
+            if (trial % 2 == 0) {
+                for (int i = 0; i < 400; ++i)
+                    frees.push_back(randomFree(r, kind, b));
+            } else {
+                // Generation order: neighbours share all numbers but the last, as the generator writes them.
+                for (int i = 0; i < 20; ++i) {
+                    const std::vector<int> base = randomFree(r, kind, b);
+                    for (int last = 0; last < 20; ++last) {
+                        std::vector<int> f = base;
+                        f.back() = c.numberBase + r.below(c.poolSize);
+                        if (!c.positional) {
+                            if (std::count(f.begin(), f.end(), f.back()) > 1
+                                || std::find(b.begin(), b.end(), f.back()) != b.end()
+                                || (f.size() > 1 && f.back() < f[f.size() - 2]))
+                                continue;
+                        }
+                        frees.push_back(f);
+                    }
+                }
+                if (frees.empty())
+                    frees.push_back(randomFree(r, kind, b));
             }
+            for (const auto& f : frees)
+                set.combinations.insert(set.combinations.end(), f.begin(), f.end());
             set.count = int32_t(frees.size());
             const int draws = r.chance(10) ? 0 : r.between(1, 120);
             const std::vector<NUMSTRUCT> history = randomHistory(r, kind, draws);

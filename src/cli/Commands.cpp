@@ -11,6 +11,9 @@ int runUpdate(const QStringList& args);
 int runWheel(const QStringList& args);
 int runList(const QStringList& args);
 
+int runMetrics(const QStringList& args);
+int runReduce(const QStringList& args);
+
 const std::vector<CliCommand>& commands()
 {
     static const std::vector<CliCommand> table = {
@@ -30,6 +33,18 @@ const std::vector<CliCommand>& commands()
          "build: reads the text block file of every listed C(V,K,T) from DIR and writes the table safely; rows\n"
          "without a good file keep their blocks from the table being replaced.",
          runWheel},
+        {"metrics", "metrics FILE.vrd N1 N2 ... [--bankers B1,B2] [--window K]",
+         "Prints every measure of the combination against the type's history as JSON, one key per measure (the\n"
+         "zone, remainder and spacing rows at the pages' starting values; the largest repeat over the last K draws,\n"
+         "50 unless --window).",
+         runMetrics},
+        {"reduce",
+         "reduce FILE.vrd --numbers LIST [--bankers LIST] [--specials LIST] --k K [--t T] "
+         "[--positions \"1,2|3,4|5\"] [--filters FILE.ini] [--table FILE] [--list]",
+         "Generates the combinations as the number-set panels do (T defaults to K; positional types take\n"
+         "--positions), runs the filters of the INI file once and prints the count, the bet multiplier, the\n"
+         "survivors (-1: nothing removed), the shown count and the step as JSON; --list adds every result row.",
+         runReduce},
         {"parse", "parse FILE.vrd --format TEXT PAGE", "Reads a saved page with an import format against the type's draws and prints the draws it would add or change, then their count. Writes nothing.", runParse},
         {"update", "update FILE.vrd...", "Updates the types from their update sources and writes each finished type back, printing the log and the total.", runUpdate},
         {"list", "list info FILE.qd | export FILE.qd OUT.txt --type FILE.vrd | import IN.txt OUT.qd --type FILE.vrd | check FILE.qd --type FILE.vrd --issue N", "Purchase lists: counts of a file, the text export and import, and the prize check against a draw (one line per bet: bet, hits, winning numbers, in the check's order).", runList},

@@ -17,6 +17,21 @@ int64_t NumberSet::resultCount() const
     return std::count_if(levels.begin(), levels.end(), [threshold](uint8_t level) { return level >= threshold; });
 }
 
+QString NumberSet::rowText(int32_t c, int special, bool positional) const
+{
+    std::vector<uint8_t> numbers(combination(c), combination(c) + freeCount);
+    if (!positional) {
+        numbers.insert(numbers.end(), bankers.begin(), bankers.end());
+        std::sort(numbers.begin(), numbers.end());
+    }
+    QString text;
+    for (const uint8_t number : numbers)
+        text += QString::asprintf(" %2d ", number);
+    if (special >= 0)
+        text += QString::asprintf("  + %2d ", special);
+    return text;
+}
+
 bool NumberSet::stepBack()
 {
     if (!canStepBack())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct NumberSet {
     int64_t resultCount() const;
     // What the user sees: the result times the bet multiplier.
     int64_t shownCount() const { return resultCount() * betMultiplier(); }
+
+    // The result panel's text of combination c: bankers and free numbers merged ascending (position order for
+    // positional kinds), each as " %2d ", then "  + %2d " with the special when one is given (-1: none).
+    QString rowText(int32_t c, int special, bool positional) const;
 
     bool canStepBack() const { return step > 0; }
     bool canStepForward() const { return step < lastStep; }

@@ -1,0 +1,239 @@
+#include "cli/CliCommand.h"
+
+#include "core/CurrentType.h"
+#include "core/DataFile.h"
+#include "core/DrawRules.h"
+#include "reduction/CombinationMetrics.h"
+#include "reduction/FilterEngine.h"
+#include "reduction/FilterSettings.h"
+#include "reduction/NumberSetGenerator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace sarvello::cli {
+
+namespace {
+
+struct TypeAndHistory {
+    TYPESTRUCT type{};
+    KindFlags flags;
+    MeasureContext context;
+    std::vector<NUMSTRUCT> draws;   // in the history list's order, oldest first
+};
+
+bool loadType(const QString& path, TypeAndHistory& result)
+{
+    const DataFileLoad load = loadDataFile(path, false);
+    if (!load.ok) {
+        err(load.error + u'\n');
+        return false;
+    }
+    result.type = load.contents.type;
+    result.flags = deriveKindFlags(result.type.kind);
+    result.context = MeasureContext::of(result.type, result.flags);
+    result.draws = load.contents.draws;
+    std::stable_sort(result.draws.begin(), result.draws.end(),
+                     [](const NUMSTRUCT& a, const NUMSTRUCT& b) { return issueTextLess(a.issue, b.issue); });
+    return true;
+}
+
+// Whole numbers from `low` to `high`, separated by `separator`; false on anything else.
+bool parseList(const QString& text, QChar separator, int low, int high, std::vector<int>& values)
+{
+    values.clear();
+    for (const QString& part : text.split(separator, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        if (!ok || value < low || value > high)
+            return false;
+        values.push_back(value);
+    }
+    return true;
+}
+
+std::vector<uint8_t> bytes(const std::vector<int>& values)
+{
+    return std::vector<uint8_t>(values.begin(), values.end());
+}
+
+bool distinct(std::vector<int> values)
+{
+    std::sort(values.begin(), values.end());
+    return std::adjacent_find(values.begin(), values.end()) == values.end();
+}
+
+QJsonObject measuresJson(const TypeAndHistory& t, const std::vector<uint8_t>& bankers,
+                         const std::vector<uint8_t>& free, int window)
+{
+    const CombinationMetrics m(t.context, bankers, free);
+    QJsonObject json{
+        {QStringLiteral("AC"), m.acValue()},
+        {QStringLiteral("Sum"), m.sum()},
+        {QStringLiteral("Average"), m.size() > 0 ? double(m.sum()) / m.size() : 0.0},
+        {QStringLiteral("SumOdd"), m.oddSum()},
+        {QStringLiteral("Odd"), m.oddCount()},
+        {QStringLiteral("Big"), m.bigCount()},
+        {QStringLiteral("Success"), m.successCount()},
+        {QStringLiteral("TailSame"), m.sameTailCount()},
+        {QStringLiteral("TailHigh"), m.highTailCount()},
+        {QStringLiteral("Span"), m.span()},
+        {QStringLiteral("IntervalBE"), m.firstLastSpacing()},
+        {QStringLiteral("Repeat"), t.draws.empty() ? 0 : m.repeatsWith(t.draws.back())},
+        {QStringLiteral("Adjoint"), t.draws.empty() ? 0 : m.neighboursOf(t.draws.back())},
+        {QStringLiteral("HistoryMostRepeat"), m.largestRepeat(t.draws, window)},
+    };
+    // The rows of the pages at their starting values: zones of the pool, remainders of 3, neighbouring positions.
+    const auto zones = defaultZones(t.context.numberBase, t.context.poolSize);
+    for (int i = 0; i < 4; ++i) {
+        if (zones[i].lo >= 0)
+            json.insert(QStringLiteral("Zone%1").arg(i + 1), m.zoneCount(zones[i].lo, zones[i].hi));
+    }
+    for (int r = 0; r < 3; ++r)
+        json.insert(QStringLiteral("Div%1").arg(r + 1), m.remainderCount(3, r));
+    for (int i = 1; i <= 5 && i < m.size(); ++i)
+        json.insert(QStringLiteral("Interval%1").arg(i), m.spacing(i, i + 1));
+    return json;
+}
+
+int printJson(const QJsonObject& json)
+{
+    out(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+    return Success;
+}
+
+} // namespace
+
+int runMetrics(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("metrics");
+    const Arguments a = parseArguments(args, {QStringLiteral("--bankers"), QStringLiteral("--window")}, {});
+    if (!a.error.isEmpty() || a.positional.size() < 2)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected a data file and numbers") : a.error);
+    TypeAndHistory t;
+    if (!loadType(a.positional[0], t))
+        return BadInput;
+    const int low = t.context.numberBase;
+    const int high = t.context.numberBase + t.context.poolSize - 1;
+    std::vector<int> free, bankers;
+    if (!parseList(a.positional.mid(1).join(u','), u',', low, high, free)
+        || !parseList(a.value(QStringLiteral("--bankers")), u',', low, high, bankers))
+        return usageError(self, QStringLiteral("numbers must lie in %1..%2").arg(low).arg(high));
+    bool windowOk = false;
+    const int window = a.value(QStringLiteral("--window"), QStringLiteral("50")).toInt(&windowOk);
+    if (!windowOk || window < 0)
+        return usageError(self, QStringLiteral("--window needs a whole number"));
+    if (t.context.positional) {
+        if (!bankers.empty())
+            return usageError(self, QStringLiteral("positional kinds have no bankers"));
+    } else {
+        std::vector<int> all = free;
+        all.insert(all.end(), bankers.begin(), bankers.end());
+        if (!distinct(all))
+            return usageError(self, QStringLiteral("numbers and bankers must all differ"));
+        std::sort(free.begin(), free.end());
+        std::sort(bankers.begin(), bankers.end());
+    }
+    return printJson(measuresJson(t, bytes(bankers), bytes(free), window));
+}
+
+int runReduce(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("reduce");
+    const Arguments a = parseArguments(
+        args,
+        {QStringLiteral("--numbers"), QStringLiteral("--bankers"), QStringLiteral("--specials"), QStringLiteral("--k"),
+         QStringLiteral("--t"), QStringLiteral("--positions"), QStringLiteral("--filters"), QStringLiteral("--table")},
+        {QStringLiteral("--list")});
+    if (!a.error.isEmpty() || a.positional.size() != 1)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    TypeAndHistory t;
+    if (!loadType(a.positional[0], t))
+        return BadInput;
+    const int base = t.context.numberBase;
+    const int specialPool = t.flags.separateSpecialPool ? t.type.special : t.type.poolSize;
+    std::vector<int> specials;
+    if (!parseList(a.value(QStringLiteral("--specials")), u',', base, base + specialPool - 1, specials)
+        || !distinct(specials))
+        return usageError(self, QStringLiteral("--specials must be distinct numbers of the special pool"));
+
+    FilterSettings settings;     // without a filter file no row is on
+    if (a.values.contains(QStringLiteral("--filters"))) {
+        QString error;
+        if (!FilterSettings::loadIni(a.value(QStringLiteral("--filters")), settings, error)) {
+            err(error + u'\n');
+            return BadInput;
+        }
+    }
+
+    NumberSetGenerator generator;
+    if (a.values.contains(QStringLiteral("--table")))
+        generator.setWheelTablePath(a.value(QStringLiteral("--table")));
+    NumberSet set;
+    bool generated = false;
+    if (t.context.positional) {
+        const QStringList rows = a.value(QStringLiteral("--positions")).split(u'|');
+        if (!a.values.contains(QStringLiteral("--positions")) || rows.size() > t.type.mainCount)
+            return usageError(self, QStringLiteral("--positions needs at most %1 rows of digits").arg(t.type.mainCount));
+        std::vector<std::vector<int>> balls(static_cast<std::size_t>(t.type.mainCount));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            std::vector<int> digits;
+            if (!parseList(rows[i], u',', base, base + t.type.poolSize - 1, digits) || !distinct(digits))
+                return usageError(self, QStringLiteral("position %1: distinct digits of the pool").arg(i + 1));
+            for (const int digit : digits)
+                balls[static_cast<std::size_t>(i)].push_back(digit - base);
+        }
+        std::vector<int> specialBalls;
+        for (const int s : specials)
+            specialBalls.push_back(s - base);
+        generated = generator.generatePositional(balls, specialBalls, base, set);
+    } else {
+        std::vector<int> numbers, bankers;
+        const int high = base + t.type.poolSize - 1;
+        if (!parseList(a.value(QStringLiteral("--numbers")), u',', base, high, numbers)
+            || !parseList(a.value(QStringLiteral("--bankers")), u',', base, high, bankers))
+            return usageError(self, QStringLiteral("numbers must lie in %1..%2").arg(base).arg(high));
+        std::vector<int> all = numbers;
+        all.insert(all.end(), bankers.begin(), bankers.end());
+        if (!distinct(all))
+            return usageError(self, QStringLiteral("numbers and bankers must all differ"));
+        bool kOk = false, tOk = true;
+        const int K = a.value(QStringLiteral("--k")).toInt(&kOk);
+        const int T = a.values.contains(QStringLiteral("--t")) ? a.value(QStringLiteral("--t")).toInt(&tOk) : K;
+        if (!kOk || !tOk || K < 1 || K > 255 || T < 0 || T > K)
+            return usageError(self, QStringLiteral("--k needs 1..255 and --t 0..K"));
+        if (!specials.empty() && !t.flags.separateSpecialPool)
+            return usageError(self, QStringLiteral("--specials needs a type with its own special pool"));
+        generated = generator.generate(bytes(numbers), bytes(bankers), K, T, bytes(specials), set);
+    }
+    if (!generated)
+        return BadInput;
+
+    FilterEngine engine(t.context);
+    const int64_t survivors = engine.run(set, settings, t.draws);
+    QJsonObject json{
+        {QStringLiteral("count"), set.count},
+        {QStringLiteral("betMultiplier"), set.betMultiplier()},
+        {QStringLiteral("survivors"), static_cast<qint64>(survivors)},
+        {QStringLiteral("shown"), static_cast<qint64>(set.shownCount())},
+        {QStringLiteral("step"), set.step},
+    };
+    if (a.has(QStringLiteral("--list"))) {
+        QJsonArray rows;
+        for (int32_t c = 0; c < set.count; ++c) {
+            if (!set.inResult(c))
+                continue;
+            if (set.specials.empty())
+                rows.append(set.rowText(c, -1, t.context.positional));
+            for (const uint8_t special : set.specials)
+                rows.append(set.rowText(c, special, t.context.positional));
+        }
+        json.insert(QStringLiteral("rows"), rows);
+    }
+    return printJson(json);
+}
+
+} // namespace sarvello::cli

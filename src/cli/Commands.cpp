@@ -10,7 +10,6 @@ int runParse(const QStringList& args);
 int runUpdate(const QStringList& args);
 int runWheel(const QStringList& args);
 int runList(const QStringList& args);
-
 int runMetrics(const QStringList& args);
 int runReduce(const QStringList& args);
 

@@ -25,3 +25,7 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/DataDirectory.h
     core/DataDirectory.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    core/TypeCatalogue.h
+    core/TypeCatalogue.cpp
+)

@@ -29,3 +29,7 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/TypeCatalogue.h
     core/TypeCatalogue.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    core/RecentTypeList.h
+    core/RecentTypeList.cpp
+)

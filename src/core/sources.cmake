@@ -33,3 +33,7 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/RecentTypeList.h
     core/RecentTypeList.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    core/TypeDocument.h
+    core/TypeDocument.cpp
+)

@@ -1,3 +1,5 @@
+#include "BenchTypes.h"
+
 #include "core/DataFile.h"
 
 #include <QTemporaryDir>
@@ -29,21 +31,11 @@ std::vector<NUMSTRUCT> history(int count)
     return draws;
 }
 
-TYPESTRUCT ssq()
-{
-    TYPESTRUCT type{};
-    type.kind = 1;
-    type.poolSize = 33;
-    type.mainCount = 6;
-    type.special = 16;
-    return type;
-}
-
 void BM_ReadDataFile65535(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.vrd"));
-    TYPESTRUCT type = ssq();
+    TYPESTRUCT type = bench::ssqType();
     saveDataFile(path, type, {}, history(65535));
     for (auto _ : state) {
         DataFileLoad load = loadDataFile(path);
@@ -60,7 +52,7 @@ void BM_WriteDataFile65535(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("big.vrd"));
     const std::vector<NUMSTRUCT> draws = history(65535);
     for (auto _ : state) {
-        TYPESTRUCT type = ssq();
+        TYPESTRUCT type = bench::ssqType();
         const QString error = saveDataFile(path, type, {}, draws);
         if (!error.isEmpty())
             state.SkipWithError("save failed");

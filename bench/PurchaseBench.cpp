@@ -1,3 +1,5 @@
+#include "BenchTypes.h"
+
 #include "purchase/PrizeCheck.h"
 #include "purchase/PurchaseFileReader.h"
 #include "purchase/PurchaseFileWriter.h"
@@ -50,16 +52,6 @@ const FullReduction& reduction()
 {
     static const FullReduction r;
     return r;
-}
-
-TYPESTRUCT ssq()
-{
-    TYPESTRUCT type{};
-    type.kind = 1;
-    type.poolSize = 33;
-    type.mainCount = 6;
-    type.special = 16;
-    return type;
 }
 
 const PurchaseList& fullList()
@@ -122,10 +114,9 @@ void BM_ExportText(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.txt"));
-    const TYPESTRUCT type = ssq();
+    const TYPESTRUCT type = bench::ssqType();
     for (auto _ : state) {
-        if (savePurchaseText(path, fullList(), type, deriveKindFlags(1), QDate(2011, 5, 7))
-            != PurchaseTextResult::Done)
+        if (savePurchaseText(path, fullList(), type, deriveKindFlags(1), QDate(2011, 5, 7)) != PurchaseTextResult::Done)
             state.SkipWithError("export failed");
     }
 }
@@ -133,7 +124,7 @@ BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
 
 void BM_ImportText(benchmark::State& state)
 {
-    const QByteArray text = exportPurchaseText(fullList(), ssq(), deriveKindFlags(1), QDate(2011, 5, 7));
+    const QByteArray text = exportPurchaseText(fullList(), bench::ssqType(), deriveKindFlags(1), QDate(2011, 5, 7));
     for (auto _ : state) {
         PurchaseList list;
         importPurchaseText(text, list, deriveKindFlags(1));
@@ -169,7 +160,7 @@ void BM_PrizeCheckWithSort(benchmark::State& state)
     const uint8_t numbers[6] = {3, 9, 14, 21, 27, 33};
     std::copy(numbers, numbers + 6, draw.numbers);
     draw.specialNumber = 5;
-    const TYPESTRUCT type = ssq();
+    const TYPESTRUCT type = bench::ssqType();
     for (auto _ : state) {
         state.PauseTiming();
         list.mutableEntries() = entries;

@@ -63,10 +63,11 @@ FilterSettings everyFilter(int poolSize, bool wide)
             z.max = 6;
         s.DIV1Max = s.DIV2Max = s.DIV3Max = 6;
         s.TAILSAMEMAX = s.TAILHIGHMAX = s.ADJOINTMAX = 9;
-        s.SPANMAX = 99;     // more than the page's one digit allows, so that the span test passes too
+        s.SPANMAX = 99; // more than the page's one digit allows, so that the span test passes too
         s.HISTORYMOSTREPEATMax = 6;
         s.INTERVALBEMAX = 99;
-        s.INTERVALJOINT1MAX = s.INTERVALJOINT2MAX = s.INTERVALJOINT3MAX = s.INTERVALJOINT4MAX = s.INTERVALJOINT5MAX = 99;
+        s.INTERVALJOINT1MAX = s.INTERVALJOINT2MAX = s.INTERVALJOINT3MAX = s.INTERVALJOINT4MAX = s.INTERVALJOINT5MAX
+            = 99;
         return s;
     }
     s.ACMin = 4, s.ACMax = 10;
@@ -123,7 +124,7 @@ void filterRun(benchmark::State& state, int poolSize, bool wide)
     const MeasureContext context{1, poolSize, 6, false, false};
     int64_t survivors = 0;
     for (auto _ : state) {
-        set.levels.clear();     // the first run after a generation allocates its levels
+        set.levels.clear(); // the first run after a generation allocates its levels
         set.step = set.lastStep = 0;
         FilterEngine engine(context);
         survivors = engine.run(set, settings, draws);

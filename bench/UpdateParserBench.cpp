@@ -1,3 +1,5 @@
+#include "BenchTypes.h"
+
 #include "history/RecordParser.h"
 
 #include <benchmark/benchmark.h>
@@ -9,16 +11,6 @@ namespace {
 constexpr int kListed = 65535;
 constexpr int kRecords = 100000;
 constexpr qsizetype kPageSize = 20 * 1000 * 1000;
-
-TYPESTRUCT ssq()
-{
-    TYPESTRUCT type{};
-    type.kind = 1;
-    type.poolSize = 33;
-    type.mainCount = 6;
-    type.special = 16;
-    return type;
-}
 
 NUMSTRUCT drawOf(int i)
 {
@@ -58,7 +50,7 @@ QByteArray page()
 void BM_ParsePageIntoList(benchmark::State& state)
 {
     const QByteArray text = page();
-    const TYPESTRUCT type = ssq();
+    const TYPESTRUCT type = bench::ssqType();
     const ImportFormat format{QByteArrayView(
         "[start:<tr>][end:</tr>]<td>[d1:*]</td><td>[d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] </td><td>[d3:*]</td>"
         "<td>[k4:*]</td><td>[d9:4]-[d10:2]-[d11:2]</td>")};

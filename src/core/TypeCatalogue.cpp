@@ -67,7 +67,7 @@ qsizetype cutLength(const QByteArray& name, qsizetype limit)
 bool gbkNameLess(const QByteArray& a, const QByteArray& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return static_cast<uint8_t>(x) < static_cast<uint8_t>(y); });
+        [](char x, char y) { return static_cast<uint8_t>(x) < static_cast<uint8_t>(y); });
 }
 
 bool TypeCatalogue::addType(const QString& name, bool select)

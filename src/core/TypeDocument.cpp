@@ -37,7 +37,7 @@ UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type)
 } // namespace
 
 bool saveTypeDocument(const QString& target, const QString& curTypePath, const TYPESTRUCT& type,
-                      const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written)
+    const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written)
 {
     if (target.isEmpty()) {
         prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);

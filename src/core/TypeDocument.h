@@ -16,6 +16,6 @@ namespace sarvello {
 //
 // `written`, when given, receives the record as stored (urlCount, block sizes and drawCount of the new file).
 bool saveTypeDocument(const QString& target, const QString& curTypePath, const TYPESTRUCT& type,
-                      const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written = nullptr);
+    const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written = nullptr);
 
 } // namespace sarvello

@@ -4,3 +4,11 @@ list(APPEND SARVELLO_UI_SOURCES
     shell/MessageBoxPrompt.h
     shell/MessageBoxPrompt.cpp
 )
+list(APPEND SARVELLO_UI_SOURCES
+    shell/CLSStartView.h
+    shell/CLSStartView.cpp
+    shell/CLSZiliaoView.h
+    shell/CLSZiliaoView.cpp
+    shell/WelcomeDialog.h
+    shell/WelcomeDialog.cpp
+)

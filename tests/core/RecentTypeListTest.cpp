@@ -17,10 +17,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_temp.isValid()); }
 
     QString iniPath() const { return m_temp.filePath(QStringLiteral("settings.ini")); }
-    std::unique_ptr<QSettings> settings() const
-    {
-        return std::make_unique<QSettings>(iniPath(), QSettings::IniFormat);
-    }
+    std::unique_ptr<QSettings> settings() const { return std::make_unique<QSettings>(iniPath(), QSettings::IniFormat); }
     // What a fresh start of the program would read.
     QStringList reread() const
     {
@@ -95,12 +92,14 @@ TEST_F(RecentTypes, LeavesOutEntriesThatCannotBeTypeNames)
     const QByteArray ini = "[Recent%20Type%20List]\n"
                            "type1=\n"
                            "type2=\xe5\x8f\x8c\xe8\x89\xb2\xe7\x90\x83\n"
-                           "type3=" + QByteArray(64, 'x') + "\n"
-                           "type4=x, y\n"
-                           "type5=\xe5\x8f\x8c\xe8\x89\xb2\xe7\x90\x83\n"
-                           "type6=\"tab\\there\"\n"
-                           "type7=Seven\n"
-                           "type0=Zero\n";
+                           "type3="
+        + QByteArray(64, 'x')
+        + "\n"
+          "type4=x, y\n"
+          "type5=\xe5\x8f\x8c\xe8\x89\xb2\xe7\x90\x83\n"
+          "type6=\"tab\\there\"\n"
+          "type7=Seven\n"
+          "type0=Zero\n";
     ASSERT_TRUE(writeFile(iniPath(), ini));
     auto store = settings();
     RecentTypeList list(store.get());
@@ -110,8 +109,8 @@ TEST_F(RecentTypes, LeavesOutEntriesThatCannotBeTypeNames)
     list.record(QString(32, QChar(0x5F69)));
     list.record(QString(63, QLatin1Char('y')));
     list.record(QString(64, QLatin1Char('z')));
-    EXPECT_EQ(reread(), (QStringList{QString(63, QLatin1Char('y')), QString(21, QChar(0x5F69)),
-                                     QStringLiteral("双色球")}));
+    EXPECT_EQ(
+        reread(), (QStringList{QString(63, QLatin1Char('y')), QString(21, QChar(0x5F69)), QStringLiteral("双色球")}));
     // Writing replaced the whole section, stray keys included.
     EXPECT_EQ(storedKeys(), (QStringList{QStringLiteral("type1"), QStringLiteral("type2"), QStringLiteral("type3")}));
 }
@@ -124,8 +123,11 @@ TEST(RecentTypeMenu, NumbersTheItemsLikeTheRecentFileList)
         const char* expected;
     };
     const Case cases[] = {
-        {1, "双色球", "&1 双色球"}, {9, "A", "&9 A"}, {10, "A", "1&0 A"},
-        {11, "A", "11 A"},         {2, "R&D", "&2 R&&D"},
+        {1, "双色球", "&1 双色球"},
+        {9, "A", "&9 A"},
+        {10, "A", "1&0 A"},
+        {11, "A", "11 A"},
+        {2, "R&D", "&2 R&&D"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecentTypeList::menuText(c.number, QString::fromUtf8(c.name)), QString::fromUtf8(c.expected))

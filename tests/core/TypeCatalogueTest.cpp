@@ -1,8 +1,8 @@
+#include "core/TypeCatalogue.h"
 #include "core/ByteOrder.h"
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
-#include "core/TypeCatalogue.h"
 
 #include "support/TestFiles.h"
 
@@ -103,9 +103,9 @@ TEST(TypeCatalogue, StartsWithThePlaceholderAndReturnsToIt)
 TEST(TypeCatalogue, OrdersByUnsignedGbkBytesWhateverTheInsertionOrder)
 {
     // 啊 is B0A1 and 一 is D2BB in GBK, the other way round in Unicode; a byte above 0x7F sorts after ASCII.
-    const QStringList expected = {QStringLiteral("3D"),   QStringLiteral("ab"),   QStringLiteral("abc"),
-                                  QStringLiteral("z"),    QStringLiteral("啊"),   QStringLiteral("七乐彩"),
-                                  QStringLiteral("双色球"), QStringLiteral("一")};
+    const QStringList expected
+        = {QStringLiteral("3D"), QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral("z"), QStringLiteral("啊"),
+            QStringLiteral("七乐彩"), QStringLiteral("双色球"), QStringLiteral("一")};
     const std::vector<QStringList> orders = {
         expected,
         {expected[7], expected[6], expected[5], expected[4], expected[3], expected[2], expected[1], expected[0]},
@@ -123,7 +123,7 @@ TEST(TypeCatalogue, OrdersByUnsignedGbkBytesWhateverTheInsertionOrder)
 TEST(TypeCatalogue, InsertsBetweenItsNeighboursWhateverTheirIds)
 {
     for (const QStringList& first : {QStringList{QStringLiteral("a"), QStringLiteral("c")},
-                                     QStringList{QStringLiteral("c"), QStringLiteral("a")}}) {
+             QStringList{QStringLiteral("c"), QStringLiteral("a")}}) {
         Catalogue catalogue;
         for (const QString& name : first)
             catalogue.addType(name, false);
@@ -166,8 +166,8 @@ TEST(TypeCatalogue, NamesAreUniqueByExactBytes)
 
 TEST(TypeCatalogue, RemovingKeepsTheIdsGapFreeAndTheMarkOnItsType)
 {
-    const QStringList names = {QStringLiteral("e"), QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("a"),
-                               QStringLiteral("c")};
+    const QStringList names
+        = {QStringLiteral("e"), QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("c")};
     for (const QString& removed : names) {
         Catalogue catalogue;
         for (const QString& name : names)
@@ -175,8 +175,8 @@ TEST(TypeCatalogue, RemovingKeepsTheIdsGapFreeAndTheMarkOnItsType)
         const QString marked = removed == QStringLiteral("a") ? QStringLiteral("b") : QStringLiteral("a");
         catalogue.select(catalogue.idOf(marked));
         ASSERT_TRUE(catalogue.removeType(removed));
-        QStringList expected = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                                QStringLiteral("e")};
+        QStringList expected
+            = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
         expected.removeOne(removed);
         EXPECT_EQ(menuNames(catalogue), expected) << removed.toStdString();
         EXPECT_EQ(sortedIds(catalogue), gapFreeIds(4)) << removed.toStdString();
@@ -248,7 +248,7 @@ TEST_F(TypeCatalogueScan, RenamesRepeatedNamesAndWritesThemBackKeepingTheDraws)
     Catalogue catalogue;
     catalogue.scanDirectory(dir().path());
     EXPECT_EQ(menuNames(catalogue),
-              (QStringList{QStringLiteral("abc"), QStringLiteral("abc(1)"), QStringLiteral("abc(1)(2)")}));
+        (QStringList{QStringLiteral("abc"), QStringLiteral("abc(1)"), QStringLiteral("abc(1)(2)")}));
     EXPECT_EQ(readFile(first), firstBefore);
     EXPECT_EQ(storedName(second), QStringLiteral("abc(1)"));
     EXPECT_EQ(storedName(third), QStringLiteral("abc(1)(2)"));
@@ -300,7 +300,8 @@ TEST_F(TypeCatalogueScan, AMissingDirectoryLeavesThePlaceholder)
 TEST_F(TypeCatalogueScan, The401stTypeIsNotListedAndItsFileStaysAsItIs)
 {
     for (int i = 0; i < Catalogue::kMaxTypes; ++i)
-        writeHeadOnly(dir(), QStringLiteral("t%1.vrd").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("类型%1").arg(i));
+        writeHeadOnly(
+            dir(), QStringLiteral("t%1.vrd").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("类型%1").arg(i));
     // Enumerated after the 400 others: a new name and a repeated one.
     const QString extra = writeHeadOnly(dir(), QStringLiteral("u1.vrd"), QStringLiteral("多余"));
     const QString repeated = writeHeadOnly(dir(), QStringLiteral("u2.vrd"), QStringLiteral("类型7"));
@@ -325,7 +326,8 @@ TEST_F(TypeCatalogueScan, FindsATypeByItsStoredNameInFileNameOrder)
     writeHeadOnly(dir(), QStringLiteral("0.vrd"), QStringLiteral("同名"), 0x00FFFFFF);
 
     EXPECT_EQ(Catalogue::findTypeFile(dir().path(), QStringLiteral("七乐彩")), renamed);
-    EXPECT_EQ(Catalogue::findTypeFile(dir().path(), QStringLiteral("同名")), dir().absoluteFilePath(QStringLiteral("a.vrd")));
+    EXPECT_EQ(
+        Catalogue::findTypeFile(dir().path(), QStringLiteral("同名")), dir().absoluteFilePath(QStringLiteral("a.vrd")));
     EXPECT_EQ(Catalogue::findTypeFile(dir().path(), QStringLiteral("双色")), QString());
     EXPECT_EQ(Catalogue::findTypeFile(dir().path(), QString()), QString());
     EXPECT_EQ(Catalogue::findTypeFile(dir().filePath(QStringLiteral("missing")), QStringLiteral("双色球")), QString());

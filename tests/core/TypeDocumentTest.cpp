@@ -1,6 +1,6 @@
+#include "core/TypeDocument.h"
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
-#include "core/TypeDocument.h"
 
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
@@ -25,9 +25,9 @@ bool sameSource(const DATAUPDATEURL& a, const DATAUPDATEURL& b)
 
 bool sameDraws(const std::vector<NUMSTRUCT>& a, const std::vector<NUMSTRUCT>& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const NUMSTRUCT& x, const NUMSTRUCT& y) {
-               return std::memcmp(&x, &y, sizeof x) == 0;
-           });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(),
+            [](const NUMSTRUCT& x, const NUMSTRUCT& y) { return std::memcmp(&x, &y, sizeof x) == 0; });
 }
 
 class SaveTypeDocument : public ::testing::Test {
@@ -165,14 +165,14 @@ TEST_F(SaveTypeDocument, AFailedSaveSaysSoAndLeavesTheTargetUntouched)
         {"target is a folder", path(QStringLiteral("folder.vrd")), m_draws, QStringLiteral("无法保存文件")},
         {"no target", QString(), m_draws, QStringLiteral("无法保存文件")},
         {"history too long", path(QStringLiteral("original.vrd")), makeHistory(65536),
-         QStringLiteral("开奖记录超过 65535 期，无法保存！")},
+            QStringLiteral("开奖记录超过 65535 期，无法保存！")},
     };
     if (geteuid() != 0) {
         ASSERT_TRUE(QDir(m_temp.path()).mkdir(QStringLiteral("locked")));
         ASSERT_TRUE(writeFile(path(QStringLiteral("locked/old.vrd")), "old contents"));
         QFile::setPermissions(path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
-        cases.push_back({"folder read-only", path(QStringLiteral("locked/old.vrd")), m_draws,
-                         QStringLiteral("无法保存文件")});
+        cases.push_back(
+            {"folder read-only", path(QStringLiteral("locked/old.vrd")), m_draws, QStringLiteral("无法保存文件")});
     }
     const QByteArray originalBefore = readFile(path(QStringLiteral("original.vrd")));
     for (const Case& c : cases) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace sarvello {
+
+// The information view: a local page with the program's keys and a short guide to its views. The three
+// navigation commands that lead here open it at different sections.
+class CLSZiliaoView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kCommandInfo = 43011;
+    static constexpr int kCommandResources = 43020;
+    static constexpr int kCommandOnline = 43021;
+
+    explicit CLSZiliaoView(QWidget* parent = nullptr);
+
+    // Shows the section of `command`: 43011 the keys, 43020 the guide to the views, 43021 data and updates.
+    void showPage(int command);
+    int currentCommand() const { return m_command; }
+
+    QTextBrowser* browser() const { return m_browser; }
+
+    // The page itself, HTML.
+    static QString pageHtml();
+
+private:
+    QTextBrowser* m_browser = nullptr;
+    int m_command = 0;
+};
+
+} // namespace sarvello

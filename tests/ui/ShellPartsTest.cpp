@@ -1,0 +1,169 @@
+#include "shell/CLSStartView.h"
+#include "shell/CLSZiliaoView.h"
+#include "shell/WelcomeDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace sarvello;
+
+namespace {
+
+// Saves what a widget looks like when SARVELLO_SCREENSHOTS names a folder, to look at by eye.
+void saveShot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("SARVELLO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QPushButton* link(CLSStartView& view, int index)
+{
+    return view.findChild<QPushButton*>(QStringLiteral("recentType%1").arg(index));
+}
+
+} // namespace
+
+class ShellPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startPageLinksOpenTheirRecentType()
+    {
+        CLSStartView view;
+        view.resize(1000, 700);
+        const QStringList names = {QStringLiteral("双色球"), QStringLiteral("A&B"), QStringLiteral("七乐彩")};
+        view.setRecentTypes(
+            {QStringLiteral("旧的"), QStringLiteral("更旧"), QStringLiteral("最旧"), QStringLiteral("第四")});
+        view.setRecentTypes(names);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        saveShot(view, QStringLiteral("start-page"));
+
+        QVERIFY(!link(view, 3));
+        QVERIFY(!view.findChild<QLabel*>(QStringLiteral("startNoRecent"))->isVisible());
+        QSignalSpy chosen(&view, &CLSStartView::recentTypeChosen);
+        for (int i : {2, 0, 1}) {
+            QPushButton* button = link(view, i);
+            QVERIFY(button);
+            QVERIFY(button->isVisible());
+            QVERIFY(button->text().endsWith(i == 1 ? QStringLiteral("A&&B") : names[i]));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(chosen.size(), 3);
+        QCOMPARE(chosen[0][0].toInt(), 2);
+        QCOMPARE(chosen[1][0].toInt(), 0);
+        QCOMPARE(chosen[2][0].toInt(), 1);
+
+        view.setRecentTypes({});
+        QVERIFY(!link(view, 0));
+        QVERIFY(view.findChild<QLabel*>(QStringLiteral("startNoRecent"))->isVisible());
+        saveShot(view, QStringLiteral("start-page-empty"));
+    }
+
+    void startPageButtonsAskToOpenAFileOrManageTypes()
+    {
+        CLSStartView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy open(&view, &CLSStartView::openFileRequested);
+        QSignalSpy manage(&view, &CLSStartView::typeManagementRequested);
+        auto* openButton = view.findChild<QPushButton*>(QStringLiteral("openFileButton"));
+        auto* manageButton = view.findChild<QPushButton*>(QStringLiteral("typeManagementButton"));
+        QVERIFY(openButton && manageButton);
+        QCOMPARE(openButton->text(), QStringLiteral("打开彩票文件…"));
+
+        QTest::mouseClick(openButton, Qt::LeftButton);
+        QCOMPARE(open.size(), 1);
+        QVERIFY(!manageButton->isEnabled());
+        QTest::mouseClick(manageButton, Qt::LeftButton);
+        QCOMPARE(manage.size(), 0);
+        view.setTypeManagementAvailable(true);
+        QTest::mouseClick(manageButton, Qt::LeftButton);
+        QCOMPARE(manage.size(), 1);
+        QCOMPARE(open.size(), 1);
+    }
+
+    void infoViewListsTheKeysAndOpensAtEachSection()
+    {
+        const QString page = CLSZiliaoView::pageHtml();
+        for (const char* key : {"F1", "F4", "F8", "Esc", "Ctrl+S", "Ctrl+U", "Ctrl+N", "Alt+Enter", "历史数据",
+                 "过滤缩水", "清单列表", "Data"})
+            QVERIFY2(page.contains(QString::fromUtf8(key)), key);
+
+        CLSZiliaoView view;
+        view.resize(900, 420);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QScrollBar* bar = view.browser()->verticalScrollBar();
+        view.showPage(CLSZiliaoView::kCommandInfo);
+        saveShot(view, QStringLiteral("info-view"));
+        QCOMPARE(bar->value(), 0);
+        view.showPage(CLSZiliaoView::kCommandResources);
+        const int views = bar->value();
+        QVERIFY(views > 0);
+        saveShot(view, QStringLiteral("info-view-guide"));
+        view.showPage(CLSZiliaoView::kCommandOnline);
+        QVERIFY(bar->value() > views || bar->value() == bar->maximum());
+        QCOMPARE(view.currentCommand(), CLSZiliaoView::kCommandOnline);
+        view.showPage(CLSZiliaoView::kCommandInfo);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void welcomeShowsOnlyUntilItIsAccepted()
+    {
+        QTemporaryDir temp;
+        QSettings settings(temp.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        int shown = 0;
+        int answer = QDialog::Rejected;
+        setWelcomeRunner([&](QDialog& dialog) {
+            ++shown;
+            if (shown == 1)
+                saveShot(dialog, QStringLiteral("welcome"));
+            return answer;
+        });
+
+        // Cancel ends the program and counts as no start at all.
+        QVERIFY(!runWelcome(nullptr, settings));
+        QCOMPARE(shown, 1);
+        answer = QDialog::Accepted;
+        QVERIFY(runWelcome(nullptr, settings));
+        QCOMPARE(shown, 2);
+        QVERIFY(runWelcome(nullptr, settings));
+        QCOMPARE(shown, 2);
+
+        // A fresh read of the settings file, as on the next start.
+        QSettings next(temp.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        answer = QDialog::Rejected;
+        QVERIFY(runWelcome(nullptr, next));
+        QCOMPARE(shown, 2);
+        setWelcomeRunner({});
+    }
+
+    void welcomeTreatsADamagedEntryAsAFirstStart()
+    {
+        QTemporaryDir temp;
+        QSettings settings(temp.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        int shown = 0;
+        setWelcomeRunner([&](QDialog&) {
+            ++shown;
+            return int(QDialog::Accepted);
+        });
+        for (const QVariant& value : {QVariant(QStringLiteral("yes please")), QVariant(QString()), QVariant(0)}) {
+            settings.setValue(QStringLiteral("Welcome/Shown"), value);
+            QVERIFY(runWelcome(nullptr, settings));
+        }
+        QCOMPARE(shown, 3);
+        QCOMPARE(settings.value(QStringLiteral("Welcome/Shown")).toBool(), true);
+        setWelcomeRunner({});
+    }
+};
+
+QTEST_MAIN(ShellPartsTest)
+#include "ShellPartsTest.moc"

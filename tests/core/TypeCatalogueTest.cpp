@@ -271,6 +271,23 @@ TEST_F(TypeCatalogueScan, RenamesRepeatedNamesAndWritesThemBackKeepingTheDraws)
     EXPECT_EQ(readFile(second), secondAfter);
 }
 
+TEST_F(TypeCatalogueScan, ARenameThatCannotBeWrittenIsNotListed)
+{
+    writeType(dir(), QStringLiteral("a.vrd"), QStringLiteral("abc"));
+    // No temporary file fits beside a name this long, so the new name cannot be written back.
+    const QString stuck
+        = writeType(dir(), QString(250, QLatin1Char('z')) + QStringLiteral(".vrd"), QStringLiteral("abc"));
+    writeType(dir(), QStringLiteral("b.vrd"), QStringLiteral("abc"));
+    const QByteArray before = readFile(stuck);
+
+    Catalogue catalogue;
+    catalogue.scanDirectory(dir().path());
+    EXPECT_EQ(menuNames(catalogue), (QStringList{QStringLiteral("abc"), QStringLiteral("abc(1)")}));
+    EXPECT_EQ(sortedIds(catalogue), gapFreeIds(2));
+    EXPECT_EQ(readFile(stuck), before);
+    EXPECT_EQ(storedName(dir().filePath(QStringLiteral("b.vrd"))), QStringLiteral("abc(1)"));
+}
+
 TEST_F(TypeCatalogueScan, ListsOnlyReadableDataFiles)
 {
     writeHeadOnly(dir(), QStringLiteral("head-only.vrd"), QStringLiteral("只有头"));

@@ -167,6 +167,10 @@ TEST_F(SaveTypeDocument, AFailedSaveSaysSoAndLeavesTheTargetUntouched)
         {"history too long", path(QStringLiteral("original.vrd")), makeHistory(65536),
             QStringLiteral("开奖记录超过 65535 期，无法保存！")},
     };
+    // A name so long that no temporary file can be made beside it: the old file must stay, also for root.
+    const QString longName = path(QString(250, QLatin1Char('n')) + QStringLiteral(".vrd"));
+    ASSERT_TRUE(writeFile(longName, "old contents"));
+    cases.push_back({"no room for the temporary file", longName, m_draws, QStringLiteral("无法保存文件")});
     if (geteuid() != 0) {
         ASSERT_TRUE(QDir(m_temp.path()).mkdir(QStringLiteral("locked")));
         ASSERT_TRUE(writeFile(path(QStringLiteral("locked/old.vrd")), "old contents"));

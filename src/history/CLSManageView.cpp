@@ -5,6 +5,7 @@
 #include "controls/ListSelection.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
+#include "history/CDataUpdateDlg.h"
 #include "history/CNumDlg.h"
 #include "history/HistoryDelegate.h"
 #include "history/HistoryModel.h"
@@ -250,23 +251,22 @@ void CLSManageView::autoUpdate()
                          QStringLiteral("自动更新"));
         return;
     }
-    if (!m_runUpdate)
-        return;
     int taken = 0;
     int reveal = -1;
     {
         BusyCursor busy;
         clearSelection();
-        for (const NUMSTRUCT& draw : m_runUpdate()) {
+        const std::vector<NUMSTRUCT> found = m_runUpdate ? m_runUpdate() : CDataUpdateDlg::collectForCurrentType(this);
+        for (const NUMSTRUCT& draw : found) {
             const int row = m_model->addDraw(draw, true);
             if (row < 0)
                 continue;
             ++taken;
             const QModelIndex index = m_model->index(row, 0);
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            // The topmost new row is the one to show.
-            if (reveal < 0 || row <= reveal)
-                reveal = row;
+            // A new row above the tracked one is tracked instead; any other moves the tracked row down by one, so
+            // that a page read in issue order ends on its last row.
+            reveal = reveal < 0 || row < reveal ? row : std::min(reveal + 1, m_model->count() - 1);
         }
     }
     if (taken == 0) {

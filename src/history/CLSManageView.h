@@ -45,7 +45,8 @@ public:
     QWidget* dialogBar() const { return m_bar; }
     QAction* action(Command command) const;
 
-    // Seams: how the entry dialog runs (modal by default) and where the automatic update gets its draws.
+    // Seams: how the entry dialog runs (modal by default) and where the automatic update gets its draws (the
+    // update dialog in collect mode by default).
     using DialogRunner = std::function<int(CNumDlg&)>;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
     using UpdateRunner = std::function<std::vector<NUMSTRUCT>()>;

@@ -1,5 +1,7 @@
 #include "controls/CPoolStatic.h"
 #include "core/CurrentType.h"
+#include "core/DataFile.h"
+#include "history/CDataUpdateDlg.h"
 #include "history/CLSManageView.h"
 #include "history/CNumDlg.h"
 #include "history/HistoryModel.h"
@@ -11,7 +13,9 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -325,6 +329,61 @@ private slots:
         f.view->autoUpdate();
         QCOMPARE(recorder.problems(), QStringList());
         QCOMPARE(recorder.shown().last().icon, Prompt::Icon::Information);
+    }
+
+    void autoUpdateRunsTheUpdateDialogAndMergesItsDraws()
+    {
+        Fixture f({1, 2});
+        // A page beside the type's data file: issue 2 as listed, issue 1 with other numbers, and two new issues
+        // given newest first.
+        QTemporaryDir dir;
+        const QString pagePath = dir.filePath(QStringLiteral("page.txt"));
+        QVERIFY(test::writeFile(pagePath, "draws\n9 2 11 12 13 14 15\n3 1 11 12 13 14 15\n"
+                                          "2 3 11 12 13 14 15\n1 9 11 12 13 14 15\n"));
+        const QByteArray url = QUrl::fromLocalFile(pagePath).toEncoded();
+        TYPESTRUCT type = currentType().curType;
+        QCOMPARE(saveDataFile(dir.filePath(QStringLiteral("t.vrd")), type,
+                              {test::makeSource(url.constData(), "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*]")},
+                              {}),
+                 QString());
+        currentType().curType = type;
+        currentType().dataDir = dir.path();
+        currentType().curTypePath = QStringLiteral("t.vrd");
+        f.view->selectionModel()->select(f.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        PromptRecorder recorder;
+        recorder.expect(QStringLiteral("更新完成，成功更新数据 3 期！"));
+        QString title;
+        QString log;
+        bool waitCursor = false;
+        QTimer::singleShot(0, &f.model, [&] {
+            auto* dialog = qobject_cast<CDataUpdateDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            connect(dialog, &QDialog::finished, &f.model, [&log, dialog] {
+                log = dialog->findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText();
+            });
+        });
+        f.view->setFocus();
+        QTest::keyClick(f.view.get(), Qt::Key_U, Qt::ControlModifier);
+
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(recorder.shown().first().title, QStringLiteral("自动更新"));
+        QCOMPARE(recorder.shown().first().icon, Prompt::Icon::Information);
+        QCOMPARE(title, QStringLiteral("自动更新"));
+        QVERIFY(waitCursor);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY2(log.contains(QStringLiteral("读取数据 4 期！")), qPrintable(log));
+        QList<qulonglong> now;
+        for (const NUMSTRUCT& d : f.model.draws())
+            now << d.issue;
+        QCOMPARE(now, (QList<qulonglong>{1, 2, 3, 9}));
+        QCOMPARE(int(f.model.draw(0).numbers[0]), 9);
+        // The rows taken are selected and the earlier selection is gone; the last row taken has the focus.
+        QCOMPARE(f.selectedRows(), (QList<int>{0, 2, 3}));
+        QCOMPARE(f.view->currentIndex().row(), 0);
+        QCOMPARE(f.changes, 3);
     }
 
     void menusCarryTheirCommands()

@@ -49,11 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype formatSize = nul ? static_cast<const char*>(nul) - text : std::min<qsizetype>(rest, 511);
     const QByteArrayView formatText(text, std::min<qsizetype>(formatSize, 511));
     QByteArrayView page = nul ? QByteArrayView(text + formatSize + 1, rest - formatSize - 1) : QByteArrayView();
-    // Small inputs never fill the 64 KB window; with the top bit of the first byte the page is repeated past a few
-    // windows, so records cross window boundaries and long ones are cut.
+    // Small inputs never fill the 64 KB window; with the top bit of the first byte the page is repeated past two
+    // windows, so records cross window boundaries, a window starts with a kept tail, and long records are cut. Not
+    // much further: every byte costs under the sanitizers.
     QByteArray repeated;
     if ((pick & 0x80) && !page.isEmpty()) {
-        while (repeated.size() < 200000)
+        while (repeated.size() < 140000)
             repeated.append(page);
         page = repeated;
     }

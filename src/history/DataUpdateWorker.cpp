@@ -113,6 +113,7 @@ void DataUpdateWorker::startNextSource()
     m_replyFinished = false;
     m_received = 0;
     m_expected = 0;
+    m_announced = -1;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (reply == m_reply)
             beginBody();
@@ -162,7 +163,8 @@ bool DataUpdateWorker::beginBody()
             return false;
         }
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        m_expected = length.isValid() ? length.toLongLong() : 10000;
+        m_announced = length.isValid() ? length.toLongLong() : -1;
+        m_expected = m_announced >= 0 ? m_announced : 10000;
     }
     emit logAppended(QStringLiteral("分析数据...\r\n"));
     const DATAUPDATEURL& source = *m_job.sources[m_slot];
@@ -213,6 +215,12 @@ void DataUpdateWorker::drain()
 
 void DataUpdateWorker::completeSource()
 {
+    // A server that closes the connection early may still end the reply without an error; a body shorter than
+    // its Content-Length is a broken transfer, not a page that holds no more draws.
+    if (m_parser->wantsMore() && m_announced >= 0 && m_received < m_announced) {
+        failSource(QStringLiteral("与服务器的连接被异常终止"));
+        return;
+    }
     m_parser->finish();
     const int count = m_parser->count();
     emit logAppended(count >= 1 ? QStringLiteral("读取数据 %1 期！\r\n").arg(count) : QStringLiteral("没有更新！\r\n"));

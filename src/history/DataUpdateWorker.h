@@ -85,6 +85,7 @@ private:
     std::unique_ptr<ImportFormat> m_format;
     std::unique_ptr<RecordParser> m_parser;
     qint64 m_expected = 0;
+    qint64 m_announced = -1;        // the Content-Length, -1 when the server sent none
     qint64 m_received = 0;
     bool m_bodyStarted = false;
     bool m_replyFinished = false;

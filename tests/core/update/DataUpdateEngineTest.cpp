@@ -251,6 +251,22 @@ TEST_F(DataUpdateEngineTest, TimesOutAndCapsTheBody)
     EXPECT_LT(outcome.elapsedMs, 5000);
 }
 
+TEST_F(DataUpdateEngineTest, AServerClosingMidBodyKeepsTheDrawsOfTheWindowsRead)
+{
+    // Half of this page is more than one parser window: the first window is read before the server goes away.
+    m_server.route("/cut", {Style::CloseAfterPart, 200, page(2011001, 6000)});
+    const Outcome outcome = run(DataUpdateEngine::Mode::Collect, {writeType("a.vrd", {m_server.url("/cut")})});
+    const QString failure = QStringLiteral("\r\n分析数据...\r\n连接失败： ");
+    ASSERT_TRUE(outcome.log.contains(failure)) << outcome.log.toStdString();
+    EXPECT_FALSE(outcome.log.contains(QStringLiteral("读取数据")));
+    EXPECT_FALSE(outcome.log.contains(QStringLiteral("没有更新！")));
+    EXPECT_GT(outcome.total, 1000);
+    EXPECT_LT(outcome.total, 3000);
+    ASSERT_EQ(outcome.draws.size(), std::size_t(outcome.total));
+    for (std::size_t i = 0; i < outcome.draws.size(); ++i)
+        EXPECT_EQ(outcome.draws[i].issue, 2011001 + i);
+}
+
 TEST_F(DataUpdateEngineTest, FileModeWritesEachFinishedTypeAndKeepsItsSources)
 {
     m_server.route("/a", {Style::Normal, 200, page(2011001, 3)});

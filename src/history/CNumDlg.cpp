@@ -115,7 +115,8 @@ void CNumDlg::buildControls()
     m_specialQueue->setVisible(hasSpecial());
     m_noSpecial->setVisible(!hasSpecial());
 
-    if (separatePool()) {
+    // Only the games whose two pools have names of their own rename the queues; the others keep the defaults.
+    if (separatePool() && (type.kind == 1 || type.kind == 3 || type.kind == 4)) {
         m_mainCaption->setText(mainNumbersCaption(type.kind));
         m_specialCaption->setText(specialNumberCaption(type.kind));
     }

@@ -68,6 +68,9 @@ private slots:
                                          << QStringLiteral("一等奖注数") << true;
         QTest::newRow("two steps") << 4 << 32 << true << QPoint(15, 75) << QStringLiteral("一步区")
                                    << QStringLiteral("一等奖注数") << true;
+        // A separate pool without names of its own: the queues keep their default captions.
+        QTest::newRow("big lotto") << 5 << 12 << true << QPoint(15, 75) << QStringLiteral("正选号")
+                                   << QStringLiteral("一等奖注数") << true;
     }
 
     void laysOutByKind()

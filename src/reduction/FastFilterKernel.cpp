@@ -75,6 +75,7 @@ FastFilterKernel::FastFilterKernel(const FilterPlan& plan, int64_t size)
         m_start.reversed |= 1ULL << (63 - b);
     }
     m_start.tails = m_bankerTails;
+    m_depth.assign(static_cast<std::size_t>(std::max(m_n, 1)), m_start);
     m_prefixMask = m_n - 1 >= 8 ? ~0ULL : m_n <= 1 ? 0 : (1ULL << (8 * (m_n - 1))) - 1;
     m_bankerPairs = std::popcount(m_bankers & (m_bankers >> 1));
     for (int x = 0; x < 64; ++x) {
@@ -204,7 +205,8 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
     m_validBits.assign(static_cast<std::size_t>(m_windowWords), 0);
     m_atMax.assign(static_cast<std::size_t>(m_windowWords), 0);
     m_belowMin.assign(static_cast<std::size_t>(m_windowWords), 0);
-    m_prefixPlanes.assign(m_bankerPlanes.size(), 0);
+    // The planes after each prefix position; position 0 holds the bankers' repeats.
+    m_depthPlanes.assign(m_bankerPlanes.size() * static_cast<std::size_t>(std::max(m_n, 1)), 0);
     const int mainCount = std::clamp(plan.context.mainCount, 0, kMainNumberSlots);
     for (int j = 0; j < draws; ++j) {
         const NUMSTRUCT& draw = plan.window[static_cast<std::size_t>(j)];
@@ -224,6 +226,7 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
                 m_bankerPlanes[static_cast<std::size_t>(word) * m_planes + p] |= bit;
         }
     }
+    std::copy(m_bankerPlanes.begin(), m_bankerPlanes.end(), m_depthPlanes.begin());
 }
 
 // Draws whose count (bit-sliced over the planes) is at least `threshold`.
@@ -310,33 +313,46 @@ SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
     State s = m_start;
     if (m_n > 0) {
         const int last = m_n - 1;
-        bool same = m_prefixValid;
-        if (Wide && last <= 8) {
-            uint64_t word;
-            std::memcpy(&word, free, 8);
-            same = same && ((word ^ m_prefixWord) & m_prefixMask) == 0;
-        } else {
-            for (int j = 0; same && j < last; ++j)
-                same = m_prefixNumbers[j] == free[j];
+        // The first prefix position that differs from the combination before: the states of the positions before
+        // it still hold, so only the rest of the prefix is measured again.
+        int from = 0;
+        if (m_prefixValid) {
+            if constexpr (Wide && std::endian::native == std::endian::little) {
+                if (last <= 8) {
+                    uint64_t word;
+                    std::memcpy(&word, free, 8);
+                    const uint64_t diff = (word ^ m_prefixWord) & m_prefixMask;
+                    from = diff == 0 ? last : std::countr_zero(diff) / 8;
+                } else {
+                    while (from < last && m_prefixNumbers[from] == free[from])
+                        ++from;
+                }
+            } else {
+                while (from < last && m_prefixNumbers[from] == free[from])
+                    ++from;
+            }
         }
-        if (!same) {
-            m_prefix = m_start;
-            if (window)
-                std::copy(m_bankerPlanes.begin(), m_bankerPlanes.end(), m_prefixPlanes.begin());
-            for (int j = 0; j < last; ++j) {
-                add(m_prefix, j, free[j]);
-                if (window)
-                    addToPlanes(m_prefixPlanes.data(), j, free[j]);
+        if (!m_prefixValid || from < last) {
+            const std::size_t planeSize = m_bankerPlanes.size();
+            for (int j = from; j < last; ++j) {
+                State& next = m_depth[static_cast<std::size_t>(j) + 1];
+                next = m_depth[static_cast<std::size_t>(j)];
+                add(next, j, free[j]);
+                if (window) {
+                    uint64_t* planes = m_depthPlanes.data() + (static_cast<std::size_t>(j) + 1) * planeSize;
+                    std::copy_n(planes - planeSize, planeSize, planes);
+                    addToPlanes(planes, j, free[j]);
+                }
                 m_prefixNumbers[j] = free[j];
             }
             if (window)
-                prepareWindowPrefix(m_prefixPlanes.data());
+                prepareWindowPrefix(m_depthPlanes.data() + static_cast<std::size_t>(last) * planeSize);
             std::memcpy(&m_prefixWord, m_prefixNumbers, 8);
             m_prefixValid = true;
         }
         if (window && m_prefixFailsWindow)
             return false;
-        s = m_prefix;
+        s = m_depth[static_cast<std::size_t>(last)];
         add(s, last, free[last]);
     } else if (window) {
         prepareWindowPrefix(m_bankerPlanes.data());

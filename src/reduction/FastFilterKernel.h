@@ -103,16 +103,18 @@ private:
     std::vector<uint64_t> m_bankerPlanes;   // the bankers' repeats with each draw, m_planes per word
     std::vector<uint64_t> m_validBits;      // the draw bits in use, per word
 
-    // Combinations in generation order share all numbers but the last with the one before most of the time, so the
-    // state of those numbers is kept and only the last number is added.
+    // Combinations in generation order share all numbers but the last with the one before most of the time, and
+    // when the prefix changes, its first numbers mostly stay. m_depth[j] is the state after the first j numbers of
+    // the prefix (m_depth[0] the bankers), m_depthPlanes the window planes after them; only the positions from the
+    // first changed one on are measured again, and for each combination only its last number is added.
     State m_start;
-    State m_prefix;
+    std::vector<State> m_depth;
     bool m_prefixValid = false;
     uint8_t m_prefixNumbers[64] = {};
     uint64_t m_prefixWord = 0;
     uint64_t m_prefixMask = 0;
     int64_t m_size = 0;     // combinations in the array being run
-    std::vector<uint64_t> m_prefixPlanes;
+    std::vector<uint64_t> m_depthPlanes;
     // The largest-repeat test for the last number, prepared once per prefix: draws the prefix already repeats `max`
     // times fail the combination when the last number is in them too; draws at min - 1 reach the min with it.
     bool m_prefixFailsWindow = false;

@@ -175,6 +175,8 @@ int runReduce(const QStringList& args)
     NumberSet set;
     bool generated = false;
     if (t.context.positional) {
+        if (!specials.empty() && t.type.special == 0)
+            return usageError(self, QStringLiteral("--specials needs a type with a special number"));
         const QStringList rows = a.value(QStringLiteral("--positions")).split(u'|');
         if (!a.values.contains(QStringLiteral("--positions")) || rows.size() > t.type.mainCount)
             return usageError(self, QStringLiteral("--positions needs at most %1 rows of digits").arg(t.type.mainCount));

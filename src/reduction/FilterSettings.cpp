@@ -176,9 +176,13 @@ bool FilterSettings::loadIni(const QString& path, FilterSettings& s, QString& er
         for (const QString& part : groups.value(key("Group", i + 1)).split(u',', Qt::SkipEmptyParts)) {
             single.insert(QStringLiteral("n"), part.trimmed());
             const int value = number(single, QStringLiteral("n"));
-            // A number that is no byte cannot be in any combination; it would only widen the group silently.
-            if (value >= 0 && value <= 255)
-                group.numbers.push_back(static_cast<uint8_t>(value));
+            // An invalid member makes the group's value invalid, and an empty group is off, like any row with an
+            // invalid field.
+            if (value < 0 || value > 255) {
+                group.numbers.clear();
+                break;
+            }
+            group.numbers.push_back(static_cast<uint8_t>(value));
         }
     }
     return true;

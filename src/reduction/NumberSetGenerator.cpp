@@ -25,9 +25,9 @@ void outOfMemory()
     prompt().message(QStringLiteral("内存不足！"), Prompt::Icon::Error);
 }
 
-bool allocate(std::vector<uint8_t>& array, int64_t bytes)
+bool allocate(std::vector<uint8_t>& array, int64_t bytes, int64_t limit)
 {
-    if (bytes < 0 || bytes > NumberSetGenerator::kMaxBytes)
+    if (bytes < 0 || bytes > limit)
         return false;
     try {
         array.resize(static_cast<std::size_t>(bytes) + kPadding);
@@ -83,21 +83,21 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
     int64_t count = 0;
     if (k == v || t < 1 || k == 0) {
         count = 1;
-        if (!allocate(combinations, k)) {
+        if (!allocate(combinations, k, m_maxBytes)) {
             outOfMemory();
             return false;
         }
         std::copy_n(chosen.begin(), k, combinations.begin());
     } else if (t == 1) {
         count = v / k;
-        if (!allocate(combinations, count * k)) {
+        if (!allocate(combinations, count * k, m_maxBytes)) {
             outOfMemory();
             return false;
         }
         std::copy_n(chosen.begin(), count * k, combinations.begin());
     } else if (t >= k) {
         count = binomial(v, k);
-        if (count < 0 || count > INT32_MAX || count > kMaxBytes / k || !allSubsets(chosen, k, count, combinations)) {
+        if (count < 0 || count > INT32_MAX || count > m_maxBytes / k || !allSubsets(chosen, k, count, combinations)) {
             outOfMemory();
             return false;
         }
@@ -108,7 +108,7 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
         if (!table.load(path) || !table.lookUp(v, k, t, blocks))
             return false;   // no message: the panel shows an empty result
         count = blocks.count;
-        if (!allocate(combinations, count * k)) {
+        if (!allocate(combinations, count * k, m_maxBytes)) {
             prompt().message(QStringLiteral("矩阵错误！"), Prompt::Icon::Error);
             return false;
         }
@@ -138,7 +138,7 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
 // the other k - 1 numbers are written as one 8-byte store when they fit, which the padding makes safe.
 bool NumberSetGenerator::allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, std::vector<uint8_t>& out)
 {
-    if (!allocate(out, count * k))
+    if (!allocate(out, count * k, m_maxBytes))
         return false;
     const int v = static_cast<int>(sorted.size());
     std::vector<int> index(static_cast<std::size_t>(k));
@@ -201,13 +201,13 @@ bool NumberSetGenerator::generatePositional(const std::vector<std::vector<int>>&
         }
         chosen += static_cast<int>(digits[static_cast<std::size_t>(i)].size());
         count *= static_cast<int64_t>(digits[static_cast<std::size_t>(i)].size());
-        if (count > INT32_MAX || count * positions > kMaxBytes) {
+        if (count > INT32_MAX || count * positions > m_maxBytes) {
             outOfMemory();
             return false;
         }
     }
     std::vector<uint8_t> combinations;
-    if (!allocate(combinations, count * positions)) {
+    if (!allocate(combinations, count * positions, m_maxBytes)) {
         outOfMemory();
         return false;
     }

@@ -18,8 +18,10 @@ class NumberSetGenerator {
 public:
     using Progress = std::function<void(int64_t position, int64_t total)>;
 
-    // Largest combination array generated (count × numbers per combination); beyond it is "内存不足！".
+    // Largest combination array generated (count × numbers per combination) unless set otherwise; beyond it is
+    // "内存不足！", or "矩阵错误！" while the blocks of a wheel are mapped.
     static constexpr int64_t kMaxBytes = 1LL << 30;
+    void setMemoryLimit(int64_t bytes) { m_maxBytes = bytes; }
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // The wheel table used for 1 < t < k; whls.vrw in the program directory unless set.
@@ -48,6 +50,7 @@ private:
 
     Progress m_progress;
     QString m_wheelTablePath;
+    int64_t m_maxBytes = kMaxBytes;
 };
 
 } // namespace sarvello

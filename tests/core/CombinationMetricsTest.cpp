@@ -104,7 +104,7 @@ TEST(FilterSettings, ReadsTheIniFile)
                                 "DIVISOR=4\nINTERVALINDEXa1=7\nHISTORYMOSTREPEATAMOUNT=\n\n"
                                 "[Enabled]\nAC=1\nSum=1\nOdd=1\nZone2=1\nGroup3=1\nBig=0\n\n"
                                 "[Zones]\nZone2Lo=10\nZone2Hi=5\nZone2Min=1\nZone2Max=2\n\n"
-                                "[Groups]\nGroup3=3,7, 12,x,300\nGroup3Min=1\nGroup3Max=2\n"));
+                                "[Groups]\nGroup3=3,7, 12\nGroup3Min=1\nGroup3Max=2\nGroup4=3,7,x\nGroup5=3,300\n"));
     FilterSettings s;
     QString error;
     ASSERT_TRUE(FilterSettings::loadIni(path, s, error));
@@ -127,6 +127,9 @@ TEST(FilterSettings, ReadsTheIniFile)
     EXPECT_TRUE(s.enabled.Group[2]);
     EXPECT_EQ(s.groups[2].numbers, (std::vector<uint8_t>{3, 7, 12}));
     EXPECT_EQ(s.groups[2].max, 2);
+    // A group list with anything but numbers 0 ... 255 is invalid: that group is empty, so its row is off.
+    EXPECT_TRUE(s.groups[3].numbers.empty());
+    EXPECT_TRUE(s.groups[4].numbers.empty());
     EXPECT_FALSE(FilterSettings::loadIni(dir.filePath(QStringLiteral("missing.ini")), s, error));
     EXPECT_FALSE(error.isEmpty());
 }

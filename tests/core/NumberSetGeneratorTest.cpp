@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace sarvello;
@@ -146,6 +148,58 @@ TEST(NumberSetGenerator, WheelFromTheTableMappedToTheChosenNumbers)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+// Memory that cannot be had: the messages of the three places that allocate, each with the error icon and the
+// program's own caption.
+TEST(NumberSetGenerator, OutOfMemoryMessages)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("whls.vrw"));
+    WheelTableWriter writer(8, 6, 5, 4);
+    WheelBlocks blocks{7, 4, 3, 2, {}};
+    for (const int index : {1, 2, 3, 4, 4, 5, 6, 7})
+        blocks.blocks.append(static_cast<char>(index));
+    ASSERT_TRUE(writer.setBlocks(blocks));
+    ASSERT_TRUE(writer.save(path));
+
+    struct Case {
+        const char* name;
+        std::function<bool(NumberSetGenerator&, NumberSet&)> generate;
+        const char* text;
+    } cases[] = {
+        {"every subset",
+         [](NumberSetGenerator& g, NumberSet& set) { return g.generate(numbers({1, 2, 3, 4, 5, 6, 7}), {}, 3, 3, {}, set); },
+         "内存不足！"},
+        {"wheel blocks mapped",
+         [](NumberSetGenerator& g, NumberSet& set) {
+             return g.generate(numbers({40, 10, 20, 30, 35, 15, 25}), numbers({2}), 5, 4, {}, set);
+         },
+         "矩阵错误！"},
+        {"positional",
+         [](NumberSetGenerator& g, NumberSet& set) { return g.generatePositional({{1, 2}, {3, 4}, {5, 6}}, {}, 0, set); },
+         "内存不足！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberSetGenerator generator;
+        generator.setWheelTablePath(path);
+        generator.setMemoryLimit(7);
+        PromptRecorder prompts;
+        prompts.expect(QString::fromUtf8(c.text));
+        NumberSet set;
+        set.count = 5;
+        EXPECT_FALSE(c.generate(generator, set));
+        EXPECT_EQ(set.count, 0);
+        EXPECT_TRUE(set.combinations.empty());
+        EXPECT_TRUE(prompts.problems().isEmpty()) << prompts.problems().join(u'\n').toStdString();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].icon, Prompt::Icon::Error);
+        EXPECT_TRUE(prompts.shown()[0].title.isEmpty());
+        // With room enough the same generation goes through.
+        generator.setMemoryLimit(NumberSetGenerator::kMaxBytes);
+        EXPECT_TRUE(c.generate(generator, set));
+    }
+}
+
 TEST(NumberSetGenerator, PositionalStoresFaceValues)
 {
     PromptRecorder prompts;
@@ -168,4 +222,7 @@ TEST(NumberSetGenerator, PositionalStoresFaceValues)
     EXPECT_FALSE(generator.generatePositional({{1}, {}, {3}}, {}, 0, set));
     EXPECT_EQ(set.count, 0);
     EXPECT_TRUE(prompts.problems().isEmpty());
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].icon, Prompt::Icon::Warning);
+    EXPECT_TRUE(prompts.shown()[0].title.isEmpty());
 }

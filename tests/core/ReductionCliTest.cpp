@@ -1,5 +1,6 @@
 // The metrics and reduce commands on small data files, as a user runs them.
 #include "core/DataFile.h"
+#include "reduction/WheelTableWriter.h"
 
 #include "support/TestFiles.h"
 
@@ -118,6 +119,44 @@ TEST_F(ReductionCli, ReduceRefusals)
         2);
     run({QStringLiteral("reduce"), digitsPath(), QStringLiteral("--positions"), QStringLiteral("1||4")}, 1, &errors);
     EXPECT_TRUE(QString::fromUtf8(errors).contains(QStringLiteral("第 2 位没有选择可能出现的球！")));
+    // The digits type has no special number.
+    run({QStringLiteral("reduce"), digitsPath(), QStringLiteral("--positions"), QStringLiteral("1|3|4"),
+         QStringLiteral("--specials"), QStringLiteral("2")},
+        2);
+}
+
+// 1 < T < K takes the wheel from the table; the zone and group sections of the filter file apply to its blocks.
+TEST_F(ReductionCli, ReduceAWheelWithZonesAndGroups)
+{
+    const QString table = m_dir.filePath(QStringLiteral("whls.vrw"));
+    WheelTableWriter writer(8, 6, 5, 4);
+    WheelBlocks blocks{7, 4, 3, 3, {}};
+    for (const int index : {1, 2, 3, 4, 1, 5, 6, 7, 2, 3, 5, 7})
+        blocks.blocks.append(static_cast<char>(index));
+    ASSERT_TRUE(writer.setBlocks(blocks));
+    ASSERT_TRUE(writer.save(table));
+    const QString ini = m_dir.filePath(QStringLiteral("zones.ini"));
+    ASSERT_TRUE(writeFile(ini, "[Enabled]\nZone1=1\nGroup1=1\n"
+                               "[Zones]\nZone1Lo=10\nZone1Hi=1\nZone1Min=1\nZone1Max=3\n"
+                               "[Groups]\nGroup1=15,18\nGroup1Min=0\nGroup1Max=1\n"));
+    const QJsonObject r = run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"),
+                               QStringLiteral("21,3,6,9,12,15,18"), QStringLiteral("--k"), QStringLiteral("4"),
+                               QStringLiteral("--t"), QStringLiteral("3"), QStringLiteral("--table"), table,
+                               QStringLiteral("--filters"), ini, QStringLiteral("--list")});
+    // Blocks 3 6 9 12, 3 15 18 21 and 6 9 15 21; the second holds both numbers of group 1.
+    EXPECT_EQ(r.value(QStringLiteral("count")).toInt(), 3);
+    EXPECT_EQ(r.value(QStringLiteral("survivors")).toInt(), 2);
+    const QJsonArray rows = r.value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toString(), QStringLiteral("  3   6   9  12 "));
+    EXPECT_EQ(rows[1].toString(), QStringLiteral("  6   9  15  21 "));
+    // A wheel the table does not hold fails without a panel message.
+    QByteArray errors;
+    run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"), QStringLiteral("1,2,3,4,5,6,7,8"),
+         QStringLiteral("--k"), QStringLiteral("4"), QStringLiteral("--t"), QStringLiteral("3"),
+         QStringLiteral("--table"), table},
+        1, &errors);
+    EXPECT_FALSE(QString::fromUtf8(errors).contains(QStringLiteral("！")));
 }
 
 // Kind 6 digits run from 1: the rows show the face values the user picked.

@@ -118,8 +118,9 @@ QAction* CLSManageView::makeAction(QMenu* menu, const QString& text, Command id,
     action->setProperty("commandId", int(id));
     if (!key.isEmpty()) {
         action->setShortcut(key);
-        // Keys reach the list while it has the focus, so another view's list keeps its own Ctrl+A.
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The keys work wherever the focus is in the window while the list is shown (the frame leaves a key that a
+        // view binds to the view). A hidden view's keys are dead, so another view's list keeps its own Ctrl+A.
+        action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
     connect(action, &QAction::triggered, this, slot);

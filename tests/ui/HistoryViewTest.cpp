@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -292,6 +293,39 @@ private slots:
         QCOMPARE(f.selectedRows(), (QList<int>{0, 2, 3}));
         QTest::keyClick(f.view.get(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.selectedRows(), (QList<int>{0, 1, 2, 3}));
+    }
+
+    void selectionKeysWorkWhereverTheFocusIsInTheWindow()
+    {
+        Fixture f({1, 2, 3});
+        // The list and its bar in one window, as the frame shows them; the focus is on a button of the bar.
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(f.view->dialogBar());
+        layout->addWidget(f.view.get());
+        f.view->dialogBar()->show();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* button = f.view->dialogBar()->findChild<QPushButton*>(QStringLiteral("button32802"));
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.selectedRows(), (QList<int>{0, 1, 2}));
+        QTest::keyClick(button, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(f.selectedRows(), QList<int>{});
+
+        // A list that allows one selected row only is left alone.
+        f.view->setSelectionMode(QAbstractItemView::SingleSelection);
+        f.view->selectRow(1);
+        QTest::keyClick(button, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.selectedRows(), QList<int>{1});
+        QTest::keyClick(button, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(f.selectedRows(), QList<int>{1});
+        layout->removeWidget(f.view.get());
+        f.view->setParent(nullptr);
+        layout->removeWidget(f.view->dialogBar());
+        f.view->dialogBar()->setParent(nullptr);
     }
 
     void dateColumnShowsADashForAYearAlone()

@@ -1,4 +1,12 @@
 list(APPEND SARVELLO_CORE_SOURCES
+    core/BarAnimation.h
+    core/BarAnimation.cpp
+    core/RecentFileList.h
+    core/RecentFileList.cpp
+    core/SharedSelection.h
+    core/SharedSelection.cpp
+)
+list(APPEND SARVELLO_CORE_SOURCES
     core/ByteOrder.h
     core/Records.h
     core/Records.cpp

@@ -1,63 +1,460 @@
 #include "shell/CMainFrame.h"
 
+#include "controls/CButtonEx.h"
 #include "core/CurrentType.h"
-#include "core/DataFile.h"
 #include "core/Prompt.h"
+#include "core/RecentFileList.h"
+#include "core/RecentTypeList.h"
+#include "shell/CColorDialogBar.h"
+#include "shell/CLSStartView.h"
+#include "shell/CVornelApp.h"
+#include "shell/CVornelDoc.h"
 
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace sarvello {
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+struct ViewCommand {
+    int command;
+    const char* menuText;
+    Qt::Key key;
+};
+
+// The view table as the tools menu lists it.
+constexpr ViewCommand kViewCommands[] = {
+    {CMainFrame::CmdStartPage, "返回首页(&L)\tESC", Qt::Key_Escape},
+    {CMainFrame::CmdHistory, "历史数据(&M)\tF1", Qt::Key_F1},
+    {CMainFrame::CmdTrend, "走势分布(&T)\tF2", Qt::Key_F2},
+    {CMainFrame::CmdStatistics, "数值统计(&A)\tF3", Qt::Key_F3},
+    {CMainFrame::CmdGoldDiv, "黄金分割(&G)\tF4", Qt::Key_F4},
+    {CMainFrame::CmdFourier, "曲线轨迹(&F)\tF5", Qt::Key_F5},
+    {CMainFrame::CmdWheel, "过滤缩水(&W)\tF6", Qt::Key_F6},
+    {CMainFrame::CmdSimpleReduction, "简单缩水(&I)\tF7", Qt::Key_F7},
+    {CMainFrame::CmdPurchaseList, "清单列表(&P)\tF8", Qt::Key_F8},
+};
+
+struct NavButton {
+    int command;
+    const char* text;
+};
+
+constexpr NavButton kNavButtons[] = {
+    {CMainFrame::CmdHistory, "历史数据"},       {CMainFrame::CmdTrend, "走势分布"},
+    {CMainFrame::CmdStatistics, "数值统计"},    {CMainFrame::CmdGoldDiv, "黄金分割"},
+    {CMainFrame::CmdFourier, "曲线轨迹"},       {CMainFrame::CmdWheel, "过滤缩水"},
+    {CMainFrame::CmdSimpleReduction, "简单缩水"}, {CMainFrame::CmdPurchaseList, "清单列表"},
+};
+
+constexpr int kNavigationBarWidth = 100;
+
+} // namespace
+
+CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_doc(doc)
 {
-    setWindowTitle(QStringLiteral("Sarvello"));
     setObjectName(QStringLiteral("mainFrame"));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    QAction* open = file->addAction(QStringLiteral("打开(&O)..."), this, &CMainFrame::chooseFile);
-    open->setShortcut(QKeySequence::Open);
-    open->setObjectName(QStringLiteral("actionOpen"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("退出(&X)"), this, &QWidget::close);
-
-    m_summary = new QLabel(QStringLiteral("Sarvello"), this);
-    m_summary->setAlignment(Qt::AlignCenter);
-    m_summary->setObjectName(QStringLiteral("summary"));
-    setCentralWidget(m_summary);
-    resize(900, 600);
+    buildMenus();
+    buildToolBar();
+    buildCentralArea();
+    m_catalogue.scanDirectory(currentType().dataDir);
+    rebuildTypeMenu();
+    rebuildRecentTypeMenu();
+    rebuildRecentFileMenu();
+    setWindowTitle(bannerText());
+    setCursor(Qt::ArrowCursor);
+    connect(&m_doc, &CVornelDoc::modifiedSet, this, [this] { setRefreshCodeOfAllViews(1); });
+    // The start page has the whole window; the navigation bar waits as a strip.
+    m_navBar->collapse();
+    updateCommandStates();
+    resize(1100, 720);
 }
 
-void CMainFrame::chooseFile()
+CMainFrame::~CMainFrame()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), currentType().dataDir,
-                                                      QStringLiteral("彩票文件 (*.vrd)"));
-    if (!path.isEmpty())
-        openType(path);
+    destroyViews();
 }
 
-bool CMainFrame::openType(const QString& path)
+QAction* CMainFrame::addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& key)
 {
-    QFileInfo info(QDir(currentType().dataDir), path);
-    DataFileLoad load = loadDataFile(info.absoluteFilePath(), false);
-    if (!load.ok) {
-        const bool unopened = load.error == QStringLiteral("文件无法打开！");
-        prompt().message(load.error, Prompt::Icon::Error, unopened ? QStringLiteral("文件错误") : QString());
-        return false;
+    auto* action = new QAction(text, this);
+    action->setObjectName(QStringLiteral("action%1").arg(command));
+    action->setProperty("commandId", command);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    if (menu)
+        menu->addAction(action);
+    else
+        addAction(action);
+    m_actions[command] = action;
+    return action;
+}
+
+QAction* CMainFrame::action(int command) const
+{
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QStringList CMainFrame::menuBarTitles() const
+{
+    QStringList titles;
+    for (QAction* a : menuBar()->actions())
+        titles.append(a->text());
+    return titles;
+}
+
+void CMainFrame::buildMenus()
+{
+    buildFileMenu();
+    buildToolsMenu();
+    buildHelpMenu();
+    buildRoutedKeys();
+}
+
+void CMainFrame::buildFileMenu()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
+    // Creating and managing types comes with the type dialogs; until then the commands show but stay disabled.
+    addCommand(m_fileMenu, CmdNewType, QStringLiteral("添加新的彩票类型\tCtrl+N(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_typeMenu = m_fileMenu->addMenu(QStringLiteral("选择现有的彩票类型(&C)"));
+    m_typeMenu->setObjectName(QStringLiteral("menuTypes"));
+    m_typeGroup = new QActionGroup(this);
+    m_typeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    m_recentTypeMenu = m_fileMenu->addMenu(QStringLiteral("最近选择的类型(&T)"));
+    m_recentTypeMenu->setObjectName(QStringLiteral("menuRecentTypes"));
+    addCommand(m_fileMenu, CmdTypeManagement, QStringLiteral("彩票类型管理(&M)..."));
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, CmdFileOpen, QStringLiteral("打开(&O)...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addCommand(m_fileMenu, CmdFileSave, QStringLiteral("保存\tCtrl+S(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addCommand(m_fileMenu, CmdFileSaveAs, QStringLiteral("另存为(&A)..."));
+    addCommand(m_fileMenu, CmdProperties, QStringLiteral("属性(&P)..."));
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, CmdFilePrint, QStringLiteral("打印(&P)...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_fileMenu->addSeparator();
+    m_recentFileMenu = m_fileMenu->addMenu(QStringLiteral("最近打开的文件(&F)"));
+    m_recentFileMenu->setObjectName(QStringLiteral("menuRecentFiles"));
+    m_fileMenu->addSeparator();
+    addCommand(m_fileMenu, CmdExit, QStringLiteral("退出(&X)"));
+
+    connect(action(CmdFileOpen), &QAction::triggered, this, [this] { m_app.fileOpen(); });
+    connect(action(CmdFileSave), &QAction::triggered, this, [this] { m_doc.save(); });
+    connect(action(CmdFileSaveAs), &QAction::triggered, this, [this] { m_doc.saveAs(); });
+    connect(action(CmdFilePrint), &QAction::triggered, this, [this] { routeToActiveView(CmdFilePrint); });
+    connect(action(CmdExit), &QAction::triggered, this, &QWidget::close);
+    connect(m_recentTypeMenu, &QMenu::aboutToShow, this, &CMainFrame::rebuildRecentTypeMenu);
+}
+
+void CMainFrame::buildToolsMenu()
+{
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    m_viewGroup = new QActionGroup(this);
+    m_viewGroup->setExclusive(true);
+    for (const ViewCommand& v : kViewCommands) {
+        QAction* a = addCommand(tools, v.command, QString::fromUtf8(v.menuText), QKeySequence(v.key));
+        a->setCheckable(true);
+        m_viewGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, command = v.command] { switchView(command); });
+        if (v.command == CmdStartPage)
+            tools->addSeparator();
     }
-    if (!load.error.isEmpty())
-        prompt().message(load.error, Prompt::Icon::Error);
-    CurrentType& current = currentType();
-    current.curType = load.contents.type;
-    current.curTypePath = info.absoluteFilePath();
-    current.deriveFlags();
-    m_draws = std::move(load.contents.draws);
-    const QString name = typeName(current.curType);
-    setWindowTitle(QStringLiteral("Sarvello - ") + name);
-    m_summary->setText(QStringLiteral("%1\n%2 期").arg(name).arg(m_draws.size()));
-    return true;
+    tools->addSeparator();
+    QAction* nav = addCommand(tools, CmdNavigationBar, QStringLiteral("主菜单"));
+    nav->setCheckable(true);
+    connect(nav, &QAction::triggered, this, [this] { toggleBar(CmdNavigationBar); });
+    QAction* full = addCommand(tools, CmdFullScreen, QStringLiteral("全屏(&F)\tAlt+Enter"));
+    full->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    full->setCheckable(true);
+    connect(full, &QAction::triggered, this, &CMainFrame::toggleFullScreen);
+}
+
+void CMainFrame::buildHelpMenu()
+{
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    connect(addCommand(help, CmdReadme, QStringLiteral("自述文件(&R)")), &QAction::triggered, this,
+            &CMainFrame::openReadme);
+    help->addSeparator();
+    connect(addCommand(help, CmdAbout, QStringLiteral("关于 Sarvello(&A)...")), &QAction::triggered, this,
+            &CMainFrame::showAbout);
+}
+
+void CMainFrame::buildRoutedKeys()
+{
+    // Keys of the main table that belong to whichever view is active; a view that binds a key itself keeps it.
+    const std::pair<int, QList<QKeySequence>> keys[] = {
+        {CmdAutoUpdate, {QKeySequence(Qt::CTRL | Qt::Key_U)}},
+        {CmdSelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+        {CmdInvertSelection, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
+        {CmdZoomIn, {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}},
+        {CmdZoomOut, {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)}},
+    };
+    for (const auto& [command, sequences] : keys) {
+        QAction* a = addCommand(nullptr, command, QString());
+        a->setShortcuts(sequences);
+        connect(a, &QAction::triggered, this, [this, command = command] { routeToActiveView(command); });
+    }
+    // The wheel maintenance tool has no menu item, only its key; it comes with the wheel tool.
+    QAction* wheel = addCommand(nullptr, CmdWheelSetting, QStringLiteral("&Wheel Setting..."),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    wheel->setEnabled(false);
+}
+
+void CMainFrame::buildToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("工具栏"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar128"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto put = [this](int command, QStyle::StandardPixmap icon, const QString& text) {
+        QAction* a = action(command);
+        a->setIcon(style()->standardIcon(icon));
+        a->setIconText(text);
+        a->setToolTip(text);
+        m_toolBar->addAction(a);
+    };
+    put(CmdFileOpen, QStyle::SP_DialogOpenButton, QStringLiteral("打开"));
+    put(CmdFileSave, QStyle::SP_DialogSaveButton, QStringLiteral("保存"));
+    put(CmdFilePrint, QStyle::SP_FileDialogDetailedView, QStringLiteral("打印"));
+    m_toolBar->addSeparator();
+    put(CmdStartPage, QStyle::SP_DirHomeIcon, QStringLiteral("首页"));
+    put(CmdHistory, QStyle::SP_FileDialogListView, QStringLiteral("历史数据"));
+    m_toolBar->addSeparator();
+    put(CmdFullScreen, QStyle::SP_TitleBarMaxButton, QStringLiteral("全屏"));
+    put(CmdAbout, QStyle::SP_MessageBoxInformation, QStringLiteral("关于"));
+}
+
+void CMainFrame::buildNavigationBar()
+{
+    m_navBar = new CColorDialogBar(CmdNavigationBar, CColorDialogBar::Side::Left, kNavigationBarWidth);
+    m_navBar->setObjectName(QStringLiteral("bar172"));
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(6, 18, 6, 8);
+    layout->setSpacing(6);
+    m_navButtons = new QButtonGroup(this);
+    m_navButtons->setExclusive(true);
+    const auto addButton = [&](int command, const QString& text) {
+        auto* button = new CButtonEx(text, content);
+        button->setObjectName(QStringLiteral("button%1").arg(command));
+        button->setProperty("controlId", command);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumHeight(28);
+        m_navButtons->addButton(button, command);
+        layout->addWidget(button);
+    };
+    for (const NavButton& b : kNavButtons)
+        addButton(b.command, QString::fromUtf8(b.text));
+    layout->addSpacing(10);
+    addButton(CmdOnlineBetting, QStringLiteral("在线投注"));
+    addButton(CmdFreeResources, QStringLiteral("免费资源"));
+    layout->addStretch();
+    auto* contact = new QLabel(QStringLiteral("Sarvello\n彩票分析与缩水"), content);
+    contact->setObjectName(QStringLiteral("contactText"));
+    contact->setAlignment(Qt::AlignCenter);
+    contact->setWordWrap(true);
+    layout->addWidget(contact);
+    layout->addSpacing(6);
+    addButton(CmdStartPage, QStringLiteral("返回首页"));
+    connect(m_navButtons, &QButtonGroup::idClicked, this, &CMainFrame::switchView);
+    m_navBar->setContent(content);
+    m_navBar->setTextColor(CColorDialogBar::kAllStatics, QColor(255, 0, 0));
+    connect(m_navBar, &CColorDialogBar::slid, this, [this] { updateCommandStates(); });
+}
+
+void CMainFrame::buildCentralArea()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    buildNavigationBar();
+    row->addWidget(m_navBar);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_barArea = new QWidget(central);
+    m_barLayout = new QVBoxLayout(m_barArea);
+    m_barLayout->setContentsMargins(0, 0, 0, 0);
+    m_barLayout->setSpacing(0);
+    column->addWidget(m_barArea);
+    m_stack = new QStackedWidget(central);
+    m_stack->setObjectName(QStringLiteral("viewStack"));
+    m_startView = new CLSStartView(m_stack);
+    m_stack->addWidget(m_startView);
+    column->addWidget(m_stack, 1);
+    row->addLayout(column, 1);
+    setCentralWidget(central);
+
+    connect(m_startView, &CLSStartView::recentTypeChosen, this, [this](int index) { m_app.chooseRecentType(index); });
+    connect(m_startView, &CLSStartView::openFileRequested, this, [this] { m_app.fileOpen(); });
+}
+
+void CMainFrame::rebuildTypeMenu()
+{
+    m_typeMenu->clear();
+    for (QAction* a : m_typeGroup->actions())
+        m_typeGroup->removeAction(a);
+    if (m_catalogue.empty()) {
+        QAction* none = m_typeMenu->addAction(QStringLiteral("无"));
+        none->setObjectName(QStringLiteral("action%1").arg(TypeCatalogue::kPlaceholderId));
+        none->setEnabled(false);
+        return;
+    }
+    for (const TypeCatalogue::Item& item : m_catalogue.items()) {
+        QAction* a = m_typeMenu->addAction(item.name);
+        a->setObjectName(QStringLiteral("action%1").arg(item.id));
+        a->setProperty("commandId", item.id);
+        a->setCheckable(true);
+        a->setChecked(item.id == m_catalogue.selectedId());
+        m_typeGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, id = item.id] {
+            m_app.chooseType(id);
+            // The mark follows the open type, not the click.
+            markSelectedType();
+        });
+    }
+}
+
+void CMainFrame::markSelectedType()
+{
+    for (QAction* a : m_typeGroup->actions())
+        a->setChecked(a->property("commandId").toInt() == m_catalogue.selectedId());
+}
+
+void CMainFrame::rebuildRecentTypeMenu()
+{
+    m_recentTypeMenu->clear();
+    const QStringList names = m_app.recentTypes().entries();
+    if (names.isEmpty()) {
+        QAction* none = m_recentTypeMenu->addAction(QStringLiteral("无"));
+        none->setObjectName(QStringLiteral("action%1").arg(CmdFirstRecentType));
+        none->setEnabled(false);
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        QAction* a = m_recentTypeMenu->addAction(RecentTypeList::menuText(i + 1, names.at(i)));
+        a->setObjectName(QStringLiteral("action%1").arg(CmdFirstRecentType + i));
+        connect(a, &QAction::triggered, this, [this, i] { m_app.chooseRecentType(i); });
+    }
+    m_startView->setRecentTypes(names);
+}
+
+void CMainFrame::rebuildRecentFileMenu()
+{
+    m_recentFileMenu->clear();
+    const QStringList paths = m_app.recentFiles().entries();
+    if (paths.isEmpty()) {
+        QAction* none = m_recentFileMenu->addAction(QStringLiteral("无"));
+        none->setEnabled(false);
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* a = m_recentFileMenu->addAction(RecentFileList::menuText(i + 1, paths.at(i)));
+        a->setObjectName(QStringLiteral("action%1").arg(CmdFirstRecentFile + i));
+        connect(a, &QAction::triggered, this, [this, i] { m_app.chooseRecentFile(i); });
+    }
+}
+
+void CMainFrame::updateCommandStates()
+{
+    const bool open = m_doc.typeOpen();
+    for (const ViewCommand& v : kViewCommands) {
+        bool enabled = open;
+        if (v.command == CmdGoldDiv)
+            enabled = open && currentType().flags.repeatsAllowed == 0;
+        action(v.command)->setEnabled(enabled);
+        if (QAbstractButton* button = m_navButtons->button(v.command))
+            button->setEnabled(enabled);
+    }
+    for (int command : {int(CmdOnlineBetting), int(CmdFreeResources)})
+        m_navButtons->button(command)->setEnabled(open);
+    action(CmdFileSave)->setEnabled(open);
+    action(CmdFileSaveAs)->setEnabled(open);
+    action(CmdNewType)->setEnabled(false);
+    action(CmdTypeManagement)->setEnabled(false);
+    action(CmdProperties)->setEnabled(false);
+    action(CmdNavigationBar)->setChecked(m_navBar->isExpanded());
+    action(CmdFullScreen)->setChecked(m_fullScreen);
+    for (int i = 0; i < 3; ++i) {
+        if (QAction* item = activeViewAction(CmdControlBar1 + i)) {
+            CColorDialogBar* bar = controlBar(i);
+            item->setEnabled(bar != nullptr);
+            item->setChecked(bar && bar->isExpanded());
+        }
+    }
+    for (int command : {int(CmdFilePrint), int(CmdAutoUpdate), int(CmdSelectAll), int(CmdInvertSelection),
+                        int(CmdZoomIn), int(CmdZoomOut)}) {
+        QAction* target = activeViewAction(command);
+        bool enabled = target != nullptr;
+        // A view that binds the key itself handles it; a second binding would make the key ambiguous.
+        if (target && command != CmdFilePrint && !target->shortcut().isEmpty())
+            enabled = false;
+        action(command)->setEnabled(enabled);
+    }
+}
+
+void CMainFrame::showAbout()
+{
+    prompt().message(QStringLiteral("Sarvello %1\n\n彩票数据管理、分析与缩水。")
+                         .arg(QCoreApplication::applicationVersion()),
+                     Prompt::Icon::Information, QStringLiteral("关于 Sarvello"));
+}
+
+void CMainFrame::openReadme()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {QStringLiteral("README.md"), QStringLiteral("../README.md"),
+                                     QStringLiteral("../../README.md"), QStringLiteral("../share/sarvello/README.md")}) {
+        const QFileInfo file(program.filePath(candidate));
+        if (file.isFile()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+            return;
+        }
+    }
+    prompt().message(QStringLiteral("找不到自述文件 README.md！"), Prompt::Icon::Warning);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!canCloseType()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            m_app.openDocumentFile(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }
 
 } // namespace sarvello

@@ -1,32 +1,185 @@
 #pragma once
 
-#include "core/Records.h"
+#include "core/TypeCatalogue.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 
-#include <vector>
+#include <map>
 
-class QLabel;
+class QActionGroup;
+class QButtonGroup;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+class QVBoxLayout;
 
 namespace sarvello {
 
-// The main window. For now it opens a data file and shows what it holds.
+class CColorDialogBar;
+class CLSManageView;
+class CLSStartView;
+class CVornelApp;
+class CVornelDoc;
+
+// The main window: menu bar, toolbar, the navigation bar on the left and one working view at a time with the
+// control bars of that view. Views are made on first use and kept until the type closes.
+//
+// What a view brings, it brings through its class: the history list through CLSManageView, later views through
+// these invokable members when they have them: `QList<QMenu*> menus()` (merged into the menu bar while the view is
+// active), `QList<QWidget*> controlBars()` (docked at the top, one per command 22001..22003),
+// `void refreshView(int code)` (a pending refresh code, given when the view becomes active) and
+// `bool promptSaveList()` (the purchase list's question before the type closes). Actions of a view that carry the
+// property "commandId" receive the frame's routed keys (print, zoom, select all, ...).
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    enum Command {
+        CmdStartPage = 43000,
+        CmdHistory = 43001,
+        CmdTrend = 43002,
+        CmdStatistics = 43003,
+        CmdProbability = 43004,
+        CmdGoldDiv = 43005,
+        CmdFourier = 43006,
+        CmdWheel = 43007,
+        CmdSimpleReduction = 43008,
+        CmdPurchaseList = 43010,
+        CmdInfo = 43011,
+        CmdColdPick = 43019,
+        CmdFreeResources = 43020,
+        CmdOnlineBetting = 43021,
+        CmdLastView = 43028,
+        CmdNavigationBar = 22000,
+        CmdControlBar1 = 22001,
+        CmdControlBar3 = 22003,
+        CmdFirstRecentType = 20001,
+        CmdNewType = 32822,
+        CmdTypeManagement = 33100,
+        CmdProperties = 32907,
+        CmdFullScreen = 32977,
+        CmdWheelSetting = 32898,
+        CmdAutoUpdate = 32884,
+        CmdSelectAll = 32971,
+        CmdInvertSelection = 32972,
+        CmdZoomIn = 1036,
+        CmdZoomOut = 1037,
+        CmdAbout = 57664,
+        CmdReadme = 33011,
+        CmdFileOpen = 57601,
+        CmdFileSave = 57603,
+        CmdFileSaveAs = 57604,
+        CmdFilePrint = 57607,
+        CmdFirstRecentFile = 57616,
+        CmdExit = 57665,
+    };
+    static QString bannerText() { return QStringLiteral("Sarvello"); }
 
-    // Makes the data file the current type. Reports failures through the prompt.
-    bool openType(const QString& path);
+    CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
-    const std::vector<NUMSTRUCT>& draws() const { return m_draws; }
+    // The frame's action for a command id (menus, toolbar and keys), or null.
+    QAction* action(int command) const;
+    QStringList menuBarTitles() const;
+    QMenu* typeMenu() const { return m_typeMenu; }
+    QMenu* recentTypeMenu() const { return m_recentTypeMenu; }
+    QMenu* recentFileMenu() const { return m_recentFileMenu; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    CColorDialogBar* navigationBar() const { return m_navBar; }
+    // The control bar of the active view for 22001 + index, or null.
+    CColorDialogBar* controlBar(int index) const;
+
+    TypeCatalogue& catalogue() { return m_catalogue; }
+    void rebuildTypeMenu();
+    // Puts the radio mark on the catalogue's selected type.
+    void markSelectedType();
+    void rebuildRecentTypeMenu();
+    void rebuildRecentFileMenu();
+
+    // Shows the view of a command of the view table; creates it on first use.
+    void switchView(int command);
+    int activeCommand() const { return m_activeCommand; }
+    QWidget* activeView() const;
+    QWidget* view(int command) const;
+    CLSManageView* historyView() const;
+    CLSStartView* startView() const { return m_startView; }
+
+    // Closes the open type: start page, every working view gone, flags and shared selections reset.
+    void closeType();
+    // The questions before the open type may go: unsaved draws, then an unsaved purchase list.
+    bool canCloseType();
+    void setTypeTitle(const QString& typeName);
+
+    void setRefreshCodeOfAllViews(int code);
+    int refreshCode(int command) const;
+
+    void toggleBar(int command);
+    void toggleFullScreen();
+    bool isFullScreenMode() const { return m_fullScreen; }
+
+    // Enables and marks every command for the current state.
+    void updateCommandStates();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void chooseFile();
+    struct ViewSlot {
+        QPointer<QWidget> view;
+        QList<QPointer<CColorDialogBar>> bars;
+        int refresh = 0;
+    };
 
-    QLabel* m_summary = nullptr;
-    std::vector<NUMSTRUCT> m_draws;
+    QAction* addCommand(QMenu* menu, int command, const QString& text, const QKeySequence& key = {});
+    void buildMenus();
+    void buildFileMenu();
+    void buildToolsMenu();
+    void buildHelpMenu();
+    void buildRoutedKeys();
+    void buildToolBar();
+    void buildNavigationBar();
+    void buildCentralArea();
+
+    static int slotOf(int command);
+    QWidget* createView(int command);
+    void adoptControlBars(int slot, QWidget* view);
+    void mergeViewMenus(const QList<QMenu*>& menus);
+    QList<QMenu*> viewMenus(QWidget* view) const;
+    void activate(int slot);
+    void markCommand(int command);
+    void routeToActiveView(int command);
+    QAction* activeViewAction(int command) const;
+    void destroyViews();
+    void showAbout();
+    void openReadme();
+
+    CVornelApp& m_app;
+    CVornelDoc& m_doc;
+    TypeCatalogue m_catalogue;
+    std::map<int, QAction*> m_actions;
+    QActionGroup* m_viewGroup = nullptr;
+    QActionGroup* m_typeGroup = nullptr;
+    QButtonGroup* m_navButtons = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_typeMenu = nullptr;
+    QMenu* m_recentTypeMenu = nullptr;
+    QMenu* m_recentFileMenu = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    CColorDialogBar* m_navBar = nullptr;
+    QWidget* m_barArea = nullptr;
+    QVBoxLayout* m_barLayout = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    CLSStartView* m_startView = nullptr;
+    std::map<int, ViewSlot> m_views;
+    QList<QPointer<QAction>> m_mergedMenus;
+    int m_activeCommand = CmdStartPage;
+    bool m_fullScreen = false;
+    QByteArray m_savedGeometry;
+    Qt::WindowStates m_savedState;
 };
 
 } // namespace sarvello

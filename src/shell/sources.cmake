@@ -1,6 +1,18 @@
 list(APPEND SARVELLO_UI_SOURCES
+    shell/BusyCursor.h
+    shell/CColorDialogBar.h
+    shell/CColorDialogBar.cpp
+    shell/CLSPlaceholderView.h
+    shell/CLSPlaceholderView.cpp
     shell/CMainFrame.h
     shell/CMainFrame.cpp
+    shell/CMainFrameViews.cpp
+    shell/CVornelApp.h
+    shell/CVornelApp.cpp
+    shell/CVornelDoc.h
+    shell/CVornelDoc.cpp
+    shell/FileDialogs.h
+    shell/FileDialogs.cpp
     shell/MessageBoxPrompt.h
     shell/MessageBoxPrompt.cpp
 )

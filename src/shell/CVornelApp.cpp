@@ -1,0 +1,218 @@
+#include "shell/CVornelApp.h"
+
+#include "core/CurrentType.h"
+#include "core/DataDirectory.h"
+#include "core/DataFileReader.h"
+#include "core/Prompt.h"
+#include "core/RandomSource.h"
+#include "core/RecentFileList.h"
+#include "core/RecentTypeList.h"
+#include "history/CLSManageView.h"
+#include "history/HistoryModel.h"
+#include "shell/BusyCursor.h"
+#include "shell/CMainFrame.h"
+#include "shell/CVornelDoc.h"
+#include "shell/FileDialogs.h"
+#include "shell/WelcomeDialog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace sarvello {
+
+namespace {
+
+CVornelApp* g_instance = nullptr;
+
+QFont makeListFont(bool fixedPitch)
+{
+    QFont font(QStringLiteral("宋体"));
+    QStringList families{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun")};
+    families += fixedPitch ? QStringList{QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("Noto Sans Mono CJK SC")}
+                           : QStringList{QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")};
+    font.setFamilies(families);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    if (fixedPitch) {
+        font.setFixedPitch(true);
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    return font;
+}
+
+} // namespace
+
+CVornelApp::CVornelApp(std::unique_ptr<QSettings> settings, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings))
+{
+    g_instance = this;
+    currentType().dataDir = dataDirectory();
+    randomSource().seedFromTime(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    if (!m_settings)
+        m_settings = std::make_unique<QSettings>(QStringLiteral("Pellwick"), QStringLiteral("Sarvello"));
+}
+
+CVornelApp::~CVornelApp()
+{
+    // The frame goes before the document its views read.
+    m_frame.reset();
+    m_doc.reset();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+CVornelApp* CVornelApp::instance()
+{
+    return g_instance;
+}
+
+QFont CVornelApp::listFont()
+{
+    return makeListFont(false);
+}
+
+QFont CVornelApp::fixedListFont()
+{
+    return makeListFont(true);
+}
+
+bool CVornelApp::initInstance(const QStringList& arguments)
+{
+    m_recentFiles = std::make_unique<RecentFileList>(m_settings.get());
+    m_recentTypes = std::make_unique<RecentTypeList>(m_settings.get());
+    m_doc = std::make_unique<CVornelDoc>();
+    m_frame = std::make_unique<CMainFrame>(*this, *m_doc);
+    connect(m_doc.get(), &CVornelDoc::pathChanged, this, [this](const QString& path) {
+        m_recentFiles->add(path);
+        m_frame->rebuildRecentFileMenu();
+    });
+
+    // A data file named on the command line opens before the window shows; when it cannot, start-up ends.
+    const QStringList files = arguments.mid(1);
+    if (!files.isEmpty() && !openDocumentFile(files.first()))
+        return false;
+    if (!runWelcome(m_frame.get(), *m_settings))
+        return false;
+    m_frame->showMaximized();
+    m_frame->setAcceptDrops(true);
+    return true;
+}
+
+bool CVornelApp::openDocumentFile(const QString& path)
+{
+    // Names given from outside (command line, drops, dialogs) are taken in the current directory.
+    return openType(QFileInfo(path).absoluteFilePath());
+}
+
+bool CVornelApp::openType(const QString& path, bool askSave)
+{
+    if (!m_frame || (askSave && !m_frame->canCloseType()))
+        return false;
+    m_frame->closeType();
+
+    CurrentType& current = currentType();
+    const QString fullPath = QFileInfo(QDir(current.dataDir), path).absoluteFilePath();
+    QFile file(fullPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompt().message(QStringLiteral("文件无法打开！"), Prompt::Icon::Error, QStringLiteral("文件错误"));
+        return false;
+    }
+    DataFileReader reader(file);
+    TYPESTRUCT type{};
+    if (!reader.readHeader(type)) {
+        prompt().message(reader.errorString(), Prompt::Icon::Error);
+        return false;
+    }
+    current.curType = type;
+    m_doc->setPathName(fullPath);
+    m_recentFiles->add(fullPath);
+    m_frame->rebuildRecentFileMenu();
+    current.curTypePath = fullPath;
+    m_frame->setTypeTitle(typeName(type));
+    m_doc->setTypeOpen(true);
+    m_frame->switchView(CMainFrame::CmdHistory);
+
+    std::vector<NUMSTRUCT> draws;
+    {
+        BusyCursor busy;
+        TYPESTRUCT counts = type;
+        reader.readDraws(counts, draws);
+        current.curType.drawCount = 0;
+        const int kept = m_doc->history()->addDrawsSilently(std::move(draws));
+        current.curType.drawCount = static_cast<uint16_t>(std::min(kept, 0xFFFF));
+    }
+    if (reader.hasError())
+        prompt().message(reader.errorString(), Prompt::Icon::Error);
+    m_doc->setModified(false);
+    if (CLSManageView* history = m_frame->historyView())
+        history->scrollToBottom();
+
+    recordRecentType();
+    // The mark in the type menu follows the open type, however it was opened.
+    m_frame->catalogue().select(m_frame->catalogue().idOf(typeName(type)));
+    m_frame->markSelectedType();
+    m_frame->updateCommandStates();
+    return true;
+}
+
+void CVornelApp::recordRecentType()
+{
+    if (!m_doc->typeOpen() || !QFileInfo::exists(m_doc->pathName()))
+        return;
+    m_recentTypes->record(typeName(currentType().curType));
+    m_frame->rebuildRecentTypeMenu();
+}
+
+void CVornelApp::chooseType(int id, bool askSave)
+{
+    TypeCatalogue& catalogue = m_frame->catalogue();
+    const QString name = catalogue.nameOf(id);
+    if (name.isEmpty())
+        return;
+    const QString path = TypeCatalogue::findTypeFile(currentType().dataDir, name);
+    if (path.isEmpty())
+        return;
+    if (openType(path, askSave))
+        catalogue.select(id);
+    m_frame->markSelectedType();
+}
+
+void CVornelApp::chooseRecentType(int index)
+{
+    const QStringList names = m_recentTypes->entries();
+    if (index < 0 || index >= names.size() || !m_frame || !m_frame->canCloseType())
+        return;
+    const QString name = names.at(index);
+    if (const int id = m_frame->catalogue().idOf(name); id != 0) {
+        chooseType(id, false);
+        return;
+    }
+    m_recentTypes->removeAt(index);
+    m_frame->rebuildRecentTypeMenu();
+    prompt().message(QStringLiteral("找不到“") + name + QStringLiteral("”这个彩票类型！"), Prompt::Icon::Warning);
+}
+
+void CVornelApp::chooseRecentFile(int index)
+{
+    const QStringList paths = m_recentFiles->entries();
+    if (index < 0 || index >= paths.size() || !m_frame->canCloseType())
+        return;
+    // A file that no longer opens leaves the list.
+    if (!openType(paths.at(index), false)) {
+        m_recentFiles->removeAt(m_recentFiles->entries().indexOf(paths.at(index)));
+        m_frame->rebuildRecentFileMenu();
+    }
+}
+
+void CVornelApp::fileOpen()
+{
+    const QString path = askOpenFileName(m_frame.get(), QStringLiteral("打开"), currentType().dataDir,
+                                         QStringLiteral("彩票文件 (*.vrd)"));
+    if (!path.isEmpty())
+        openDocumentFile(path);
+}
+
+} // namespace sarvello

@@ -1,0 +1,76 @@
+#include "shell/CVornelDoc.h"
+
+#include "core/CurrentType.h"
+#include "core/Prompt.h"
+#include "core/TypeDocument.h"
+#include "history/HistoryModel.h"
+#include "shell/FileDialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace sarvello {
+
+CVornelDoc::CVornelDoc(QObject* parent) : QObject(parent), m_history(new HistoryModel(this))
+{
+    connect(m_history, &HistoryModel::drawsChanged, this, [this] { setModified(true); });
+}
+
+void CVornelDoc::setModified(bool modified)
+{
+    m_modified = modified;
+    emit modifiedSet(modified);
+}
+
+bool CVornelDoc::saveModified()
+{
+    if (!m_modified)
+        return true;
+    switch (prompt().yesNoCancel(QStringLiteral("历史数据已更改，是否保存？"), Prompt::Icon::Question)) {
+    case Prompt::Answer::Yes:
+        return save();
+    case Prompt::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CVornelDoc::save()
+{
+    if (m_path.isEmpty())
+        return saveAs();
+    return saveDocument(m_path);
+}
+
+bool CVornelDoc::saveAs()
+{
+    QWidget* parent = QApplication::activeWindow();
+    QString target = askSaveFileName(parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"));
+    if (target.isEmpty())
+        return false;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".vrd");
+    if (!saveDocument(target))
+        return false;
+    if (target != m_path) {
+        m_path = QFileInfo(target).absoluteFilePath();
+        emit pathChanged(m_path);
+    }
+    return true;
+}
+
+bool CVornelDoc::saveDocument(const QString& path)
+{
+    if (!m_typeOpen) {
+        prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
+        return false;
+    }
+    const CurrentType& current = currentType();
+    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_history->draws()))
+        return false;
+    setModified(false);
+    return true;
+}
+
+} // namespace sarvello

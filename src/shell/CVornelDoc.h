@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace sarvello {
+
+class HistoryModel;
+
+// The one document. The open type is the current-type state and its draws live in the history model; the document
+// adds the path of the data file, the modified flag, the save query and saving.
+class CVornelDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CVornelDoc(QObject* parent = nullptr);
+
+    HistoryModel* history() const { return m_history; }
+
+    // True while a type is open (the history list exists).
+    bool typeOpen() const { return m_typeOpen; }
+    void setTypeOpen(bool open) { m_typeOpen = open; }
+
+    QString pathName() const { return m_path; }
+    void setPathName(const QString& path) { m_path = path; }
+
+    bool isModified() const { return m_modified; }
+    // Stores the flag and, whatever its value, marks every view for a refresh.
+    void setModified(bool modified);
+
+    // Asks "历史数据已更改，是否保存？" when the draws changed. False when the user cancels or the save fails.
+    bool saveModified();
+
+    // Saves to the document path, or to a path the user chooses. False (after the message) when nothing was saved.
+    bool save();
+    bool saveAs();
+    bool saveDocument(const QString& path);
+
+signals:
+    void modifiedSet(bool modified);
+    // A save under a new name made `path` the document path.
+    void pathChanged(const QString& path);
+
+private:
+    HistoryModel* m_history;
+    QString m_path;
+    bool m_modified = false;
+    bool m_typeOpen = false;
+};
+
+} // namespace sarvello

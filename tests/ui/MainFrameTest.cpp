@@ -2,68 +2,439 @@
 
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
+#include "core/RecentFileList.h"
+#include "core/RecentTypeList.h"
+#include "core/SharedSelection.h"
+#include "history/CLSManageView.h"
+#include "history/HistoryModel.h"
+#include "shell/CColorDialogBar.h"
+#include "shell/CVornelApp.h"
+#include "shell/CVornelDoc.h"
+#include "shell/FileDialogs.h"
+#include "shell/WelcomeDialog.h"
 
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace sarvello;
+
+namespace {
+
+const QString kQuery = QStringLiteral("历史数据已更改，是否保存？");
+
+// A data file in `dir` holding a 33/6/16 type (or a digit game for kind 2) with `draws` draws and two sources.
+QString writeType(const QString& dir, const QString& file, const char* name, uint8_t kind = 1, int draws = 12)
+{
+    TYPESTRUCT type = kind == 2 ? test::makeType(name, 2, 10, 3, 0) : test::makeType(name, kind, 33, 6, 16);
+    UpdateSources sources{test::makeSource("http://example.invalid/a", "<td>[ISSUE]</td>"),
+                          test::makeSource("http://example.invalid/b", "<tr>[ISSUE]</tr>")};
+    const QString path = QDir(dir).filePath(file);
+    const std::vector<NUMSTRUCT> history = kind == 2 ? std::vector<NUMSTRUCT>{} : test::makeHistory(draws);
+    if (!saveDataFile(path, type, sources, history).isEmpty())
+        return {};
+    return path;
+}
+
+QStringList menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            texts.append(a->text());
+    }
+    return texts;
+}
+
+} // namespace
 
 class MainFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { currentType().dataDir = m_dir.path(); }
-
-    void opensADataFile()
+    void initTestCase()
     {
-        TYPESTRUCT type = test::makeType("ssq", 1, 33, 6, 16);
-        QCOMPARE(saveDataFile(m_dir.filePath(QStringLiteral("a.vrd")), type, {}, test::makeHistory(12)), QString());
+        CColorDialogBar::setAnimated(false);
+        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+    }
+
+    void init()
+    {
+        m_data = std::make_unique<QTemporaryDir>();
+        m_other = std::make_unique<QTemporaryDir>();
+        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        m_settingsPath = m_other->filePath(QStringLiteral("settings.ini"));
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        setFileDialogHook({});
+    }
+
+    void viewCommandsNeedAnOpenType()
+    {
+        CMainFrame* frame = start();
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        for (int key = Qt::Key_F1; key <= Qt::Key_F8; ++key) {
+            QTest::keyClick(frame, Qt::Key(key));
+            QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        }
+        for (int command : {43000, 43001, 43002, 43003, 43005, 43006, 43007, 43008, 43010, 57603, 57604})
+            QVERIFY2(!frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
+        QVERIFY(!frame->historyView());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(frame->menuBarTitles(),
+                 QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
+    }
+
+    void switchesViewsAndMergesTheirMenus()
+    {
+        writeType(m_data->path(), QStringLiteral("a.vrd"), "ssq");
+        CMainFrame* frame = start();
         test::PromptRecorder recorder;
-        CMainFrame frame;
-        QCOMPARE(frame.windowTitle(), QStringLiteral("Sarvello"));
-        QVERIFY(frame.openType(QStringLiteral("a.vrd")));
-        QCOMPARE(frame.windowTitle(), QStringLiteral("Sarvello - ssq"));
-        QCOMPARE(frame.draws().size(), std::size_t(12));
-        QCOMPARE(currentType().flags.separateSpecialPool, 1);
+        QVERIFY(m_app->openDocumentFile(m_data->filePath(QStringLiteral("a.vrd"))));
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdHistory));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - ssq"));
+        QCOMPARE(frame->historyView()->historyModel()->count(), 12);
+        const QStringList merged{QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("选项(&O)"),
+                                 QStringLiteral("视图(&V)"), QStringLiteral("帮助(&H)")};
+        QCOMPARE(frame->menuBarTitles(), merged);
+        QVERIFY(frame->action(CMainFrame::CmdHistory)->isChecked());
+
+        // The active view's command again changes nothing.
+        QWidget* history = frame->activeView();
+        QTest::keyClick(frame, Qt::Key_F1);
+        QCOMPARE(frame->activeView(), history);
+        QCOMPARE(frame->menuBarTitles(), merged);
+        QVERIFY(frame->controlBar(0) && frame->controlBar(0)->isVisible());
+
+        QTest::keyClick(frame, Qt::Key_F4);
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdGoldDiv));
+        QCOMPARE(frame->menuBarTitles(),
+                 QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
+        QVERIFY(frame->action(CMainFrame::CmdGoldDiv)->isChecked());
+        QVERIFY(!frame->action(CMainFrame::CmdHistory)->isChecked());
+        QVERIFY(!frame->controlBar(0));
+
+        // Views are made once and kept: back to the same history list, its menus merged again.
+        QTest::keyClick(frame, Qt::Key_F1);
+        QCOMPARE(frame->activeView(), history);
+        QCOMPARE(frame->menuBarTitles(), merged);
+        QTest::keyClick(frame, Qt::Key_Escape);
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        QCOMPARE(frame->navigationBar()->barSize(), 13);
+        QTest::keyClick(frame, Qt::Key_F8);
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdPurchaseList));
+        QCOMPARE(frame->navigationBar()->barSize(), 100);
         QVERIFY(recorder.shown().isEmpty());
+    }
+
+    void goldenSectionNeedsATypeWithoutRepeats_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("lotto") << 1 << true;
+        QTest::newRow("digit game") << 2 << false;
+    }
+
+    void goldenSectionNeedsATypeWithoutRepeats()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, enabled);
+        writeType(m_data->path(), QStringLiteral("t.vrd"), "t", uint8_t(kind));
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(m_data->filePath(QStringLiteral("t.vrd"))));
+        QCOMPARE(frame->action(CMainFrame::CmdGoldDiv)->isEnabled(), enabled);
+        QTest::keyClick(frame, Qt::Key_F4);
+        QCOMPARE(frame->activeCommand(), enabled ? int(CMainFrame::CmdGoldDiv) : int(CMainFrame::CmdHistory));
+        QVERIFY(frame->action(CMainFrame::CmdTrend)->isEnabled());
+    }
+
+    void recentTypesMoveUpAndDropTheOldest()
+    {
+        const char* names[] = {"A", "B", "C", "D", "E", "F", "G"};
+        for (const char* name : names)
+            writeType(m_data->path(), QString::fromLatin1(name) + QStringLiteral(".vrd"), name);
+        CMainFrame* frame = start();
+        const auto open = [&](const char* name) {
+            const int id = frame->catalogue().idOf(QString::fromLatin1(name));
+            QVERIFY(id != 0);
+            frame->findChild<QAction*>(QStringLiteral("action%1").arg(id))->trigger();
+            QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - ") + QString::fromLatin1(name));
+            QVERIFY(frame->findChild<QAction*>(QStringLiteral("action%1").arg(id))->isChecked());
+        };
+        open("A");
+        open("B");
+        open("A");
+        QCOMPARE(m_app->recentTypes().entries(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("&1 A"), QStringLiteral("&2 B")}));
+        for (const char* name : {"C", "D", "E", "F", "G"})
+            open(name);
+        QCOMPARE(m_app->recentTypes().entries(),
+                 QStringList({QStringLiteral("G"), QStringLiteral("F"), QStringLiteral("E"), QStringLiteral("D"),
+                              QStringLiteral("C"), QStringLiteral("A")}));
+        // Kept in the settings as they change.
+        QSettings settings(m_settingsPath, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Recent Type List/type6")).toString(), QStringLiteral("A"));
+        QCOMPARE(QDir(settings.value(QStringLiteral("Recent File List/File1")).toString()).dirName(),
+                 QStringLiteral("G.vrd"));
+    }
+
+    void aRecentTypeWithoutAFileIsRemoved()
+    {
+        writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        {
+            QSettings settings(m_settingsPath, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Recent Type List/type1"), QStringLiteral("gone"));
+            settings.setValue(QStringLiteral("Recent Type List/type2"), QStringLiteral("A"));
+        }
+        CMainFrame* frame = start();
+        QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("&1 gone"), QStringLiteral("&2 A")}));
+        test::PromptRecorder recorder;
+        recorder.expect(QStringLiteral("找不到“gone”这个彩票类型！"));
+        frame->findChild<QAction*>(QStringLiteral("action20001"))->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(recorder.shown().first().icon, Prompt::Icon::Warning);
+        QCOMPARE(m_app->recentTypes().entries(), QStringList({QStringLiteral("A")}));
+        QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("&1 A")}));
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        QSettings settings(m_settingsPath, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Recent Type List/type1")).toString(), QStringLiteral("A"));
+
+        // The entry that is still there opens its type.
+        frame->findChild<QAction*>(QStringLiteral("action20001"))->trigger();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A"));
+        QCOMPARE(recorder.shown().size(), 1);
+    }
+
+    void twoFilesWithOneNameAreTold()
+    {
+        const QString first = writeType(m_data->path(), QStringLiteral("a.vrd"), "abc");
+        const QString second = writeType(m_data->path(), QStringLiteral("b.vrd"), "abc");
+        CMainFrame* frame = start();
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("abc"), QStringLiteral("abc(1)")}));
+        const DataFileLoad renamed = loadDataFile(second);
+        QVERIFY(renamed.ok);
+        QCOMPARE(typeName(renamed.contents.type), QStringLiteral("abc(1)"));
+        QCOMPARE(renamed.contents.draws.size(), std::size_t(12));
+        QCOMPARE(typeName(loadDataFile(first).contents.type), QStringLiteral("abc"));
+    }
+
+    void anEmptyDataDirectoryShowsThePlaceholder()
+    {
+        CMainFrame* frame = start();
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("无")}));
+        QVERIFY(!frame->typeMenu()->actions().first()->isEnabled());
+        QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("无")}));
+    }
+
+    void theSaveQueryDecides_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<int>("drawsInFileA");
+        QTest::newRow("cancel keeps the type") << int(Prompt::Answer::Cancel) << false << 12;
+        QTest::newRow("no discards") << int(Prompt::Answer::No) << true << 12;
+        QTest::newRow("yes saves") << int(Prompt::Answer::Yes) << true << 13;
+    }
+
+    void theSaveQueryDecides()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, switched);
+        QFETCH(int, drawsInFileA);
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        writeType(m_data->path(), QStringLiteral("b.vrd"), "B");
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        HistoryModel* history = frame->historyView()->historyModel();
+        QVERIFY(history->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true) >= 0);
+        QVERIFY(m_app->document()->isModified());
+
+        test::PromptRecorder recorder;
+        recorder.expect(kQuery, Prompt::Answer(answer));
+        frame->findChild<QAction*>(QStringLiteral("action%1").arg(frame->catalogue().idOf(QStringLiteral("B"))))
+            ->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(recorder.shown().size(), 1);
+        QCOMPARE(frame->windowTitle(), switched ? QStringLiteral("Sarvello - B") : QStringLiteral("Sarvello - A"));
+        if (!switched) {
+            QCOMPARE(frame->historyView()->historyModel()->count(), 13);
+            QVERIFY(m_app->document()->isModified());
+            QVERIFY(frame->action(CMainFrame::CmdFileSave)->isEnabled());
+        } else {
+            QVERIFY(!m_app->document()->isModified());
+        }
+        QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(drawsInFileA));
+    }
+
+    void saveAsKeepsTheSourcesOfTheOriginalFile()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        frame->historyView()->historyModel()->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true);
+        const QString copy = m_other->filePath(QStringLiteral("copy"));
+        QStringList filters;
+        setFileDialogHook([&](const FileDialogRequest& request) {
+            filters.append(request.filter);
+            return request.save ? copy : QString();
+        });
+        test::PromptRecorder recorder;
+        frame->action(CMainFrame::CmdFileSaveAs)->trigger();
+        QCOMPARE(filters, QStringList({QStringLiteral("彩票文件 (*.vrd)")}));
+        const DataFileLoad saved = loadDataFile(copy + QStringLiteral(".vrd"));
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.contents.type.urlCount, uint8_t(2));
+        QCOMPARE(QByteArray(saved.contents.sources.at(1)->url), QByteArray("http://example.invalid/b"));
+        QCOMPARE(saved.contents.draws.size(), std::size_t(13));
+        QVERIFY(!m_app->document()->isModified());
+        QCOMPARE(m_app->document()->pathName(), copy + QStringLiteral(".vrd"));
+        QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(12));
+
+        // Ctrl+S now writes the new file, still with the sources of the file the type came from.
+        QFile::remove(copy + QStringLiteral(".vrd"));
+        frame->historyView()->historyModel()->addDraw(test::makeDraw(100, {1, 2, 3, 4, 5, 7}, 7), true);
+        frame->action(CMainFrame::CmdFileSave)->trigger();
+        QCOMPARE(loadDataFile(copy + QStringLiteral(".vrd")).contents.sources.size(), std::size_t(2));
+        QVERIFY(recorder.shown().isEmpty());
+    }
+
+    void closingTheTypeResetsTheFrame()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        QTest::keyClick(frame, Qt::Key_F2);
+        QPointer<QWidget> trend = frame->activeView();
+        QTest::keyClick(frame, Qt::Key_F1);
+        // A change of the draws marks the other views for a refresh, which they take when shown.
+        frame->historyView()->historyModel()->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true);
+        QCOMPARE(frame->refreshCode(CMainFrame::CmdTrend), 1);
+        QTest::keyClick(frame, Qt::Key_F2);
+        QCOMPARE(frame->refreshCode(CMainFrame::CmdTrend), 0);
+
+        nextDrawSelection().main[0] = 5;
+        nextDrawSelection().mainCount = 1;
+        m_app->document()->setModified(false);
+        frame->closeType();
+        QVERIFY(!trend);
+        QVERIFY(!frame->historyView());
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(nextDrawSelection().mainCount, 0);
+        QCOMPARE(nextDrawSelection().main[0], int8_t(-1));
+        QVERIFY(!frame->action(CMainFrame::CmdFileSave)->isEnabled());
+        QVERIFY(!frame->action(CMainFrame::CmdFileSaveAs)->isEnabled());
+        QCOMPARE(frame->menuBarTitles().size(), 3);
+    }
+
+    void barsCollapseToAStripAndComeBack()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        CColorDialogBar* nav = frame->navigationBar();
+        QCOMPARE(nav->barSize(), 100);
+        QVERIFY(frame->action(CMainFrame::CmdNavigationBar)->isChecked());
+        frame->action(CMainFrame::CmdNavigationBar)->trigger();
+        QCOMPARE(nav->barSize(), 13);
+        QVERIFY(!frame->action(CMainFrame::CmdNavigationBar)->isChecked());
+        nav->cornerButton()->click();
+        QCOMPARE(nav->barSize(), 100);
+        QCOMPARE(nav->textColor(CColorDialogBar::kAllStatics), QColor(255, 0, 0));
+
+        // The history list's bar, through the item of its own menu.
+        CColorDialogBar* bar = frame->controlBar(0);
+        QCOMPARE(bar->barSize(), 40);
+        QAction* item = frame->historyView()->action(CLSManageView::CmdToggleBar);
+        item->trigger();
+        QCOMPARE(bar->barSize(), 13);
+        QVERIFY(!item->isChecked());
+        item->trigger();
+        QCOMPARE(bar->barSize(), 40);
+        QVERIFY(item->isChecked());
     }
 
     void reportsFilesThatCannotBeRead_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("short") << QByteArray("KESTRA") << QStringLiteral("文件损坏！");
-        QTest::newRow("foreign") << QByteArray(40, 'x') << QStringLiteral("文件无法识别！");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("文件无法打开！") << QStringLiteral("文件错误");
+        QTest::newRow("short") << QByteArray("KESTRA") << QStringLiteral("文件损坏！") << QString();
+        QTest::newRow("foreign") << QByteArray(40, 'x') << QStringLiteral("文件无法识别！") << QString();
     }
 
     void reportsFilesThatCannotBeRead()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        QVERIFY(test::writeFile(m_dir.filePath(QStringLiteral("bad.vrd")), bytes));
+        QFETCH(QString, title);
+        const QString path = m_other->filePath(QStringLiteral("bad.vrd"));
+        if (!bytes.isEmpty())
+            QVERIFY(test::writeFile(path, bytes));
+        CMainFrame* frame = start();
         test::PromptRecorder recorder;
         recorder.expect(message);
-        CMainFrame frame;
-        QVERIFY(!frame.openType(QStringLiteral("bad.vrd")));
+        QVERIFY(!m_app->openDocumentFile(path));
         QCOMPARE(recorder.problems(), QStringList());
         QCOMPARE(recorder.shown().first().icon, Prompt::Icon::Error);
+        QCOMPARE(recorder.shown().first().title, title);
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        QVERIFY(!frame->action(CMainFrame::CmdFileSave)->isEnabled());
+        QVERIFY(m_app->recentFiles().entries().isEmpty());
     }
 
-    void reportsAMissingFile()
+    void startUpOpensTheFileOfTheCommandLine()
     {
-        test::PromptRecorder recorder;
-        recorder.expect(QStringLiteral("文件无法打开！"));
-        CMainFrame frame;
-        QVERIFY(!frame.openType(QStringLiteral("nothing-here.vrd")));
-        QCOMPARE(recorder.problems(), QStringList());
-        QCOMPARE(recorder.shown().first().title, QStringLiteral("文件错误"));
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        auto settings = std::make_unique<QSettings>(m_settingsPath, QSettings::IniFormat);
+        m_app = std::make_unique<CVornelApp>(std::move(settings));
+        QVERIFY(m_app->initInstance({QStringLiteral("sarvello"), a}));
+        QCOMPARE(m_app->frame()->windowTitle(), QStringLiteral("Sarvello - A"));
+        QVERIFY(m_app->frame()->isVisible());
+        QCOMPARE(m_app->frame()->historyView()->historyModel()->count(), 12);
+    }
+
+    void cancellingTheWelcomeEndsStartUp()
+    {
+        setWelcomeRunner([](QDialog&) { return int(QDialog::Rejected); });
+        auto settings = std::make_unique<QSettings>(m_settingsPath, QSettings::IniFormat);
+        m_app = std::make_unique<CVornelApp>(std::move(settings));
+        const bool started = m_app->initInstance({QStringLiteral("sarvello")});
+        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        QVERIFY(!started);
+        QVERIFY(!m_app->frame()->isVisible());
     }
 
 private:
-    QTemporaryDir m_dir;
+    CMainFrame* start()
+    {
+        auto settings = std::make_unique<QSettings>(m_settingsPath, QSettings::IniFormat);
+        m_app = std::make_unique<CVornelApp>(std::move(settings));
+        if (!m_app->initInstance({QStringLiteral("sarvello")}))
+            return nullptr;
+        CMainFrame* frame = m_app->frame();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame))
+            qWarning("the frame did not become active");
+        return frame;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_other;
+    QString m_settingsPath;
+    std::unique_ptr<CVornelApp> m_app;
 };
 
 QTEST_MAIN(MainFrameTest)

@@ -4,6 +4,9 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -156,6 +159,21 @@ TEST(WheelCommands, BuildInfoAndLookUp)
     EXPECT_EQ(out, "{\"blocks\":[[1,2,3],[1,4,5],[2,3,4],[2,3,5]],\"count\":4,\"k\":3,\"t\":2,\"v\":5}\n");
     EXPECT_NE(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("lookup"), QStringLiteral("5"),
                                QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("--table"), table}),
+              0);
+    // The header as the tool was asked for, and the wheels that made it in.
+    ASSERT_EQ(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("info"), QStringLiteral("--table"), table},
+                         &out),
+              0);
+    const QJsonObject info = QJsonDocument::fromJson(out).object();
+    EXPECT_EQ(info.value(QStringLiteral("maxV")).toInt(), 5);
+    EXPECT_EQ(info.value(QStringLiteral("minV")).toInt(), 5);
+    EXPECT_EQ(info.value(QStringLiteral("maxK")).toInt(), 4);
+    EXPECT_EQ(info.value(QStringLiteral("maxT")).toInt(), 3);
+    EXPECT_EQ(info.value(QStringLiteral("recordCount")).toInt(), 2);
+    EXPECT_EQ(QJsonDocument(info.value(QStringLiteral("wheels")).toArray()).toJson(QJsonDocument::Compact),
+              "[{\"count\":4,\"k\":3,\"t\":2,\"v\":5},{\"count\":3,\"k\":4,\"t\":2,\"v\":5}]");
+    EXPECT_NE(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("info"), QStringLiteral("--table"),
+                               dir.filePath(QStringLiteral("missing.vrw"))}),
               0);
 
     // Rebuild with C_5_3_2.txt gone: the row keeps the blocks of the table it replaces.

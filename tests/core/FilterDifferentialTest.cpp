@@ -252,6 +252,64 @@ std::vector<int> randomFree(Random& r, const Kind& kind, const std::vector<int>&
     return f;
 }
 
+// Every combination of a few chosen numbers in generation order: the k-subsets in lexicographic order for ordinary
+// kinds, one of a few digits per position (the first position turning slowest) for positional kinds.
+std::vector<std::vector<int>> enumerated(Random& r, const Kind& kind, const std::vector<int>& bankers)
+{
+    const MeasureContext& c = kind.context;
+    const int n = kind.perBet - int(bankers.size());
+    std::vector<std::vector<int>> list;
+    if (c.positional) {
+        std::vector<std::vector<int>> digits(static_cast<std::size_t>(n));
+        for (auto& position : digits) {
+            const int count = r.between(1, n > 5 ? 2 : 4);
+            while (int(position.size()) < count) {
+                const int v = c.numberBase + r.below(c.poolSize);
+                if (std::find(position.begin(), position.end(), v) == position.end())
+                    position.push_back(v);
+            }
+            std::sort(position.begin(), position.end());
+        }
+        std::vector<std::size_t> at(static_cast<std::size_t>(n), 0);
+        while (true) {
+            std::vector<int> f;
+            for (int i = 0; i < n; ++i)
+                f.push_back(digits[std::size_t(i)][at[std::size_t(i)]]);
+            list.push_back(f);
+            int i = n - 1;
+            while (i >= 0 && ++at[std::size_t(i)] == digits[std::size_t(i)].size())
+                at[std::size_t(i--)] = 0;
+            if (i < 0)
+                return list;
+        }
+    }
+    std::vector<int> chosen;
+    const int v = std::min(n + r.between(1, 6), c.poolSize - int(bankers.size()));
+    while (int(chosen.size()) < v) {
+        const int x = c.numberBase + r.below(c.poolSize);
+        if (std::find(chosen.begin(), chosen.end(), x) == chosen.end()
+            && std::find(bankers.begin(), bankers.end(), x) == bankers.end())
+            chosen.push_back(x);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<int> index(static_cast<std::size_t>(n));
+    std::iota(index.begin(), index.end(), 0);
+    while (true) {
+        std::vector<int> f;
+        for (const int i : index)
+            f.push_back(chosen[std::size_t(i)]);
+        list.push_back(f);
+        int i = n - 1;
+        while (i >= 0 && index[std::size_t(i)] == v - n + i)
+            --i;
+        if (i < 0)
+            return list;
+        ++index[std::size_t(i)];
+        for (int j = i + 1; j < n; ++j)
+            index[std::size_t(j)] = index[std::size_t(j - 1)] + 1;
+    }
+}
+
 FilterSettings randomSettings(Random& r, const Kind& kind)
 {
     const MeasureContext& c = kind.context;
@@ -397,9 +455,13 @@ TEST(FilterDifferential, FilterRunsMatchThePlainTest)
             set.bankers.assign(b.begin(), b.end());
             set.bankerCount = uint8_t(b.size());
             std::vector<std::vector<int>> frees;
-            if (trial % 2 == 0) {
+            if (trial % 3 == 0) {
                 for (int i = 0; i < 400; ++i)
                     frees.push_back(randomFree(r, kind, b));
+            } else if (trial % 3 == 2) {
+                // Everything the generator would write for a few chosen numbers, in its order, so that prefixes
+                // change at every position.
+                frees = enumerated(r, kind, b);
             } else {
                 // Generation order: neighbours share all numbers but the last, as the generator writes them.
                 for (int i = 0; i < 20; ++i) {
@@ -426,6 +488,10 @@ TEST(FilterDifferential, FilterRunsMatchThePlainTest)
             const std::vector<NUMSTRUCT> history = randomHistory(r, kind, draws);
             NumberSet plainSet = set;
             std::vector<bool> alive(frees.size(), true);
+            // Numbers of 64 and more leave the fast path; a set of smaller ones may take it even on a larger pool.
+            int largest = b.empty() ? 0 : b.back();
+            for (const auto& f : frees)
+                largest = std::max(largest, *std::max_element(f.begin(), f.end()));
 
             // Three runs in a row, so later runs see only the survivors of earlier ones.
             for (int run = 0; run < 3; ++run) {
@@ -434,7 +500,7 @@ TEST(FilterDifferential, FilterRunsMatchThePlainTest)
                 plain.setFastPathAllowed(false);
                 const int64_t fastResult = fast.run(set, settings, history);
                 const int64_t plainResult = plain.run(plainSet, settings, history);
-                if (c.numberBase + c.poolSize > 64) {
+                if (largest >= 64) {
                     EXPECT_FALSE(fast.lastRunWasFast());
                 } else if (fastResult != -1) {
                     EXPECT_TRUE(fast.lastRunWasFast());

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 
 namespace sarvello {
@@ -96,6 +97,9 @@ bool CVornelApp::initInstance(const QStringList& arguments)
         return false;
     if (!runWelcome(m_frame.get(), *m_settings))
         return false;
+    // Without a window manager to maximise it, the window still covers the screen.
+    if (const QScreen* screen = m_frame->screen())
+        m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
     m_frame->setAcceptDrops(true);
     return true;

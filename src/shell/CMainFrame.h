@@ -29,8 +29,9 @@ class CVornelDoc;
 // What a view brings, it brings through its class: the history list through CLSManageView, later views through
 // these invokable members when they have them: `QList<QMenu*> menus()` (merged into the menu bar while the view is
 // active), `QList<QWidget*> controlBars()` (docked at the top, one per command 22001..22003),
-// `void refreshView(int code)` (a pending refresh code, given when the view becomes active) and
-// `bool promptSaveList()` (the purchase list's question before the type closes). Actions of a view that carry the
+// `void refreshView(int code)` (a pending refresh code, given when the view becomes active),
+// `void scrollToNewest()` (called once when the view is first shown) and `bool promptSaveList()` (the purchase
+// list's question before the type closes). Actions of a view that carry the
 // property "commandId" receive the frame's routed keys (print, zoom, select all, ...).
 class CMainFrame : public QMainWindow {
     Q_OBJECT

@@ -180,7 +180,8 @@ void CMainFrame::switchView(int command)
     markCommand(command);
     const int slot = slotOf(command);
     QWidget* target = view(command);
-    if (!target) {
+    const bool created = !target;
+    if (created) {
         target = createView(command);
         if (!target)
             return;
@@ -217,6 +218,9 @@ void CMainFrame::switchView(int command)
             bar->expand();
         }
     }
+    // A new chart starts at its end, where the newest draws are.
+    if (created && hasMethod(target, "scrollToNewest()"))
+        QMetaObject::invokeMethod(target, "scrollToNewest", Qt::DirectConnection);
     target->setFocus();
     updateCommandStates();
 }
@@ -324,6 +328,9 @@ void CMainFrame::closeType()
     m_doc.setModified(false);
     setWindowTitle(bannerText());
     resetSharedSelections();
+    // No type is open, so no item of the type menu is marked.
+    m_catalogue.select(0);
+    markSelectedType();
     updateCommandStates();
 }
 

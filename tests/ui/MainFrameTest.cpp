@@ -9,6 +9,8 @@
 #include "history/HistoryModel.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CVornelApp.h"
+#include "shell/CLSStartView.h"
+#include "shell/CLSZiliaoView.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
 #include "shell/WelcomeDialog.h"
@@ -18,7 +20,10 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -307,6 +312,117 @@ private slots:
         frame->action(CMainFrame::CmdFileSave)->trigger();
         QCOMPARE(loadDataFile(copy + QStringLiteral(".vrd")).contents.sources.size(), std::size_t(2));
         QVERIFY(recorder.shown().isEmpty());
+    }
+
+    void everyWayOfChoosingATypeOpensIt()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        const QString b = writeType(m_data->path(), QStringLiteral("b.vrd"), "B");
+        const QString c = writeType(m_other->path(), QStringLiteral("c.vrd"), "C");
+        CMainFrame* frame = start();
+        test::PromptRecorder recorder;
+
+        // File Open, with the data directory and the filter of data files.
+        FileDialogRequest asked;
+        setFileDialogHook([&](const FileDialogRequest& request) {
+            asked = request;
+            return b;
+        });
+        frame->action(CMainFrame::CmdFileOpen)->trigger();
+        QCOMPARE(asked.filter, QStringLiteral("彩票文件 (*.vrd)"));
+        QCOMPARE(asked.directory, m_data->path());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - B"));
+        // The type menu marks the open type however it was opened.
+        const int idB = frame->catalogue().idOf(QStringLiteral("B"));
+        QVERIFY(frame->findChild<QAction*>(QStringLiteral("action%1").arg(idB))->isChecked());
+
+        // A dropped file, from outside the data directory.
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(c)});
+        QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(frame->acceptDrops());
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &enter);
+        QVERIFY(enter.isAccepted());
+        QApplication::sendEvent(frame, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - C"));
+        QVERIFY(!frame->findChild<QAction*>(QStringLiteral("action%1").arg(idB))->isChecked());
+
+        // A link of the start page.
+        QTest::keyClick(frame, Qt::Key_Escape);
+        QCOMPARE(frame->startView()->recentTypes(), QStringList({QStringLiteral("C"), QStringLiteral("B")}));
+        emit frame->startView()->recentTypeChosen(1);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - B"));
+
+        // A recent file that has gone says so and leaves the list.
+        QVERIFY(m_app->openDocumentFile(a));
+        QCOMPARE(menuTexts(frame->recentFileMenu()).size(), 3);
+        QVERIFY(QFile::remove(c));
+        recorder.expect(QStringLiteral("文件无法打开！"));
+        QCOMPARE(QFileInfo(m_app->recentFiles().entries().at(2)).fileName(), QStringLiteral("c.vrd"));
+        frame->findChild<QAction*>(QStringLiteral("action57618"))->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(m_app->recentFiles().entries().size(), 2);
+        QCOMPARE(menuTexts(frame->recentFileMenu()).size(), 2);
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(recorder.shown().size(), 1);
+    }
+
+    void closingTheWindowAsksAboutChangedDraws()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        frame->historyView()->historyModel()->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true);
+        test::PromptRecorder recorder;
+        recorder.expect(kQuery, Prompt::Answer::Cancel);
+        QVERIFY(!frame->close());
+        QVERIFY(frame->isVisible());
+        recorder.expect(kQuery, Prompt::Answer::No);
+        QVERIFY(frame->close());
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(12));
+    }
+
+    void navigationButtonsAndFullScreen()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        auto button = [&](int command) {
+            return frame->navigationBar()->findChild<QPushButton*>(QStringLiteral("button%1").arg(command));
+        };
+        QVERIFY(!button(CMainFrame::CmdFreeResources)->isEnabled());
+        QVERIFY(m_app->openDocumentFile(a));
+        QVERIFY(button(CMainFrame::CmdHistory)->isChecked());
+
+        button(CMainFrame::CmdFreeResources)->click();
+        auto* info = qobject_cast<CLSZiliaoView*>(frame->activeView());
+        QVERIFY(info);
+        QCOMPARE(info->currentCommand(), int(CMainFrame::CmdFreeResources));
+        QVERIFY(button(CMainFrame::CmdFreeResources)->isChecked());
+        QVERIFY(!button(CMainFrame::CmdHistory)->isChecked());
+        QVERIFY(!frame->action(CMainFrame::CmdHistory)->isChecked());
+        button(CMainFrame::CmdOnlineBetting)->click();
+        QCOMPARE(frame->activeView(), info);
+        QCOMPARE(info->currentCommand(), int(CMainFrame::CmdOnlineBetting));
+        button(CMainFrame::CmdTrend)->click();
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdTrend));
+        QVERIFY(frame->action(CMainFrame::CmdTrend)->isChecked());
+        button(CMainFrame::CmdStartPage)->click();
+        QCOMPARE(frame->activeView(), frame->startView());
+
+        QTest::keyClick(frame, Qt::Key_F1);
+        frame->action(CMainFrame::CmdFullScreen)->trigger();
+        QVERIFY(frame->isFullScreenMode());
+        QVERIFY(frame->toolBar()->isHidden());
+        QCOMPARE(frame->navigationBar()->barSize(), 13);
+        QVERIFY(frame->action(CMainFrame::CmdFullScreen)->isChecked());
+        frame->action(CMainFrame::CmdFullScreen)->trigger();
+        QVERIFY(!frame->isFullScreenMode());
+        QVERIFY(!frame->toolBar()->isHidden());
+        QCOMPARE(frame->navigationBar()->barSize(), 100);
     }
 
     void closingTheTypeResetsTheFrame()

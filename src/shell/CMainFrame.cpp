@@ -229,6 +229,8 @@ void CMainFrame::buildToolBar()
         a->setIcon(style()->standardIcon(icon));
         a->setIconText(text);
         a->setToolTip(text);
+        // A marked menu item shows its mark, not the toolbar's picture.
+        a->setIconVisibleInMenu(!a->isCheckable());
         m_toolBar->addAction(a);
     };
     put(CmdFileOpen, QStyle::SP_DialogOpenButton, QStringLiteral("打开"));

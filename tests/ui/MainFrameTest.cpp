@@ -242,6 +242,22 @@ private slots:
         QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("无")}));
     }
 
+    void aFileWithoutItsBlocksIsListedAndReportedWhenOpened()
+    {
+        const QString path = writeType(m_data->path(), QStringLiteral("a.vrd"), "cut");
+        QVERIFY(test::writeFile(path, test::readFile(path).left(106)));
+        CMainFrame* frame = start();
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("cut")}));
+        test::PromptRecorder recorder;
+        recorder.expect(QStringLiteral("文件数据损坏！"));
+        frame->typeMenu()->actions().first()->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(recorder.shown().first().icon, Prompt::Icon::Error);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - cut"));
+        QCOMPARE(frame->historyView()->historyModel()->count(), 0);
+        QVERIFY(!m_app->document()->isModified());
+    }
+
     void theSaveQueryDecides_data()
     {
         QTest::addColumn<int>("answer");
@@ -487,6 +503,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("missing") << QByteArray() << QStringLiteral("文件无法打开！") << QStringLiteral("文件错误");
+        QTest::newRow("folder") << QByteArray("dir") << QStringLiteral("文件无法打开！") << QStringLiteral("文件错误");
         QTest::newRow("short") << QByteArray("KESTRA") << QStringLiteral("文件损坏！") << QString();
         QTest::newRow("foreign") << QByteArray(40, 'x') << QStringLiteral("文件无法识别！") << QString();
     }
@@ -497,7 +514,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         const QString path = m_other->filePath(QStringLiteral("bad.vrd"));
-        if (!bytes.isEmpty())
+        if (bytes == "dir")
+            QVERIFY(QDir(m_other->path()).mkdir(QStringLiteral("bad.vrd")));
+        else if (!bytes.isEmpty())
             QVERIFY(test::writeFile(path, bytes));
         CMainFrame* frame = start();
         test::PromptRecorder recorder;

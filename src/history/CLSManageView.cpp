@@ -328,6 +328,21 @@ void CLSManageView::paintEvent(QPaintEvent* event)
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
+void CLSManageView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The focus frame spans the whole row; Qt repaints only the cells of the two indexes.
+    for (const QModelIndex& index : {previous, current}) {
+        if (index.isValid())
+            viewport()->update(rowRect(index.row()));
+    }
+}
+
+QRect CLSManageView::rowRect(int row) const
+{
+    return QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+}
+
 void CLSManageView::contextMenuEvent(QContextMenuEvent* event)
 {
     m_optionsMenu->popup(event->globalPos());

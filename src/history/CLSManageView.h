@@ -68,12 +68,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     QAction* makeAction(QMenu* menu, const QString& text, Command id, const QKeySequence& key,
                         void (CLSManageView::*slot)());
     void buildBar();
     void updateColumnWidths();
+    // The whole width of a row in viewport coordinates.
+    QRect rowRect(int row) const;
     int runDialog(CNumDlg& dialog);
 
     HistoryModel* m_model;

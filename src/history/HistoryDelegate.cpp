@@ -19,11 +19,15 @@ void HistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const bool selected = option.state & QStyle::State_Selected;
     const QColor text = rgb(index.data(HistoryModel::TextColorRole), Qt::black);
-    QRect fill = option.rect;
-    if (selected && index.column() == 0)
-        fill.setLeft(fill.left() + 2);
-    painter->fillRect(fill, selected ? selectedBackground()
-                                     : rgb(index.data(HistoryModel::BackgroundColorRole), Qt::white));
+    // The whole cell gets its column colour first: the table has already filled a selected row with the style's
+    // highlight, which would show in the two pixels that the selection leaves free in the first column.
+    painter->fillRect(option.rect, rgb(index.data(HistoryModel::BackgroundColorRole), Qt::white));
+    if (selected) {
+        QRect fill = option.rect;
+        if (index.column() == 0)
+            fill.setLeft(fill.left() + 2);
+        painter->fillRect(fill, selectedBackground());
+    }
 
     const int align = index.data(Qt::TextAlignmentRole).toInt();
     QRect textRect = option.rect;

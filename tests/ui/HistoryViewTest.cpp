@@ -328,6 +328,51 @@ private slots:
         f.view->dialogBar()->setParent(nullptr);
     }
 
+    void paintsSelectionAndFocusInTheirColours()
+    {
+        Fixture f({1, 2, 3, 4});
+        f.view->selectionModel()->select(f.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        f.view->selectionModel()->setCurrentIndex(f.model.index(2, 3), QItemSelectionModel::Select
+                                                                           | QItemSelectionModel::Rows);
+        const QImage image = f.view->viewport()->grab().toImage();
+        auto colourAt = [&image](int x, const QRect& cell) { return image.pixelColor(x, cell.center().y()).rgb(); };
+        const QRect selected = f.view->visualRect(f.model.index(1, 0));
+        // The two pixels the selection leaves free keep the column's colour, not the style's highlight.
+        QCOMPARE(colourAt(selected.left(), selected), QColor(220, 240, 240).rgb());
+        QCOMPARE(colourAt(selected.left() + 3, selected), QColor(180, 200, 255).rgb());
+        const QRect focused = f.view->visualRect(f.model.index(2, 0));
+        QCOMPARE(colourAt(focused.left() + 2, focused), QColor(100, 200, 255).rgb());
+        const QRect plain = f.view->visualRect(f.model.index(0, 0));
+        QCOMPARE(colourAt(plain.left() + 2, plain), QColor(220, 240, 240).rgb());
+    }
+
+    void movingTheFocusRepaintsBothWholeRows()
+    {
+        Fixture f({1, 2, 3, 4});
+        QRegion painted;
+        struct PaintSpy : QObject {
+            QRegion* region;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    *region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } spy;
+        spy.region = &painted;
+        f.view->selectionModel()->setCurrentIndex(f.model.index(1, 3), QItemSelectionModel::NoUpdate);
+        QTest::qWait(50);
+        f.view->viewport()->installEventFilter(&spy);
+        f.view->selectionModel()->setCurrentIndex(f.model.index(3, 3), QItemSelectionModel::NoUpdate);
+        QTRY_VERIFY(!painted.isEmpty());
+        const int width = f.view->viewport()->width();
+        for (int row : {1, 3}) {
+            const QRect cell = f.view->visualRect(f.model.index(row, 0));
+            QVERIFY2((QRegion(0, cell.top(), width, cell.height()) - painted).isEmpty(),
+                     qPrintable(QString::number(row)));
+        }
+    }
+
     void dateColumnShowsADashForAYearAlone()
     {
         Fixture f({});

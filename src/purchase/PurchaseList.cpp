@@ -86,7 +86,9 @@ int PurchaseList::addResultList(const ResultRows& results, const BetSource& sour
     if (results.empty())
         return 0;
     const int width = source.k + (source.fixedNumbers ? source.f : 0);
-    if (width < 1 || width > kMaxBetNumbers || source.betTotal < 0 || (source.betTotal > 0 && !source.betTable))
+    // A reduction with as many bankers as numbers per bet has one bet of bankers alone and no table to copy.
+    if (width < 1 || width > kMaxBetNumbers || source.betTotal < 0
+        || (source.betTotal > 0 && source.k > 0 && !source.betTable))
         return 0;
     const auto total = static_cast<std::size_t>(source.betTotal);
     const bool withSpecials = source.specialCandidates && source.useSpecials >= 1 && source.specialCount > 0;

@@ -210,6 +210,45 @@ TEST(FilterEngine, SpacingPositionsAreClampedToTheNumbersPerBet)
     }
 }
 
+// K equal to the bankers: one combination with no free number, measured by its bankers alone on both paths.
+TEST(FilterEngine, ACombinationOfBankersAlone)
+{
+    NumberSet set;
+    set.bankers = {1, 2, 3, 10, 20, 30};
+    set.bankerCount = 6;
+    set.count = 1;
+    const std::vector<NUMSTRUCT> history = {makeDraw(1, {2, 11, 21, 31, 32, 33})};
+    struct Case {
+        const char* name;
+        std::function<void(FilterSettings&)> set;
+        int64_t survivors;
+    } cases[] = {
+        {"sum 66 passes", [](FilterSettings& s) { s.enabled.Sum = true, s.SumMin = 60, s.SumMax = 70; }, -1},
+        {"sum 66 fails", [](FilterSettings& s) { s.enabled.Sum = true, s.SumMin = 0, s.SumMax = 65; }, 0},
+        {"two consecutive pairs", [](FilterSettings& s) { s.enabled.Success = true, s.SuccessMin = s.SuccessMax = 2; }, -1},
+        {"spacing 1-6 is 29", [](FilterSettings& s) {
+             s.enabled.Interval[0] = true, s.INTERVALINDEXa1 = 1, s.INTERVALINDEXb1 = 6;
+             s.INTERVALJOINT1MIN = s.INTERVALJOINT1MAX = 29;
+         }, -1},
+        {"first-last 29", [](FilterSettings& s) { s.enabled.IntervalBE = true, s.INTERVALBEMIN = s.INTERVALBEMAX = 28; }, 0},
+        {"one repeat and four neighbours", [](FilterSettings& s) {
+             s.enabled.Repeat = s.enabled.Adjoint = true;
+             s.RepeatMin = s.RepeatMax = 1;
+             s.ADJOINTMIN = s.ADJOINTMAX = 4;     // 2 (by 1, 3), 11 (by 10), 21 (by 20), 31 (by 30)
+         }, -1},
+    };
+    for (const Case& c : cases) {
+        for (const bool fast : {true, false}) {
+            NumberSet copy = set;
+            FilterSettings s;
+            c.set(s);
+            FilterEngine engine(kPool33);
+            engine.setFastPathAllowed(fast);
+            EXPECT_EQ(engine.run(copy, s, history), c.survivors) << c.name << (fast ? " fast" : " plain");
+        }
+    }
+}
+
 TEST(FilterEngine, EmptyHistoryLetsRepeatAndNeighbourPass)
 {
     NumberSet set = makeSet({{1, 2}, {3, 4}});

@@ -105,6 +105,22 @@ TEST(PurchaseListAdd, ResultListCopiesTheWholeTableWithBankersMerged)
     EXPECT_EQ(betAt(positional, 0), (Bet{{9, 1, 5}, {}}));
 }
 
+// As many bankers as numbers per bet: one combination with no free number, so the table is empty and may be absent.
+TEST(PurchaseListAdd, ABetOfBankersAlone)
+{
+    const uint8_t bankers[] = {30, 4, 17, 9, 22, 1};
+    BetSource source;
+    source.k = 0;
+    source.betTable = nullptr;
+    source.betTotal = 1;
+    source.f = 6;
+    source.fixedNumbers = bankers;
+    const TestType ssq = ssqType();
+    PurchaseList list;
+    EXPECT_EQ(list.addResultList({{0, -1}}, source, ssq.flags), 1);
+    EXPECT_EQ(betAt(list, 0), (Bet{{1, 4, 9, 17, 22, 30}, {}}));
+}
+
 TEST(PurchaseListAdd, DeletingTheOnlyRowKeepsTheNumberBlock)
 {
     QTemporaryDir dir;

@@ -93,11 +93,20 @@ FastFilterKernel::FastFilterKernel(const FilterPlan& plan, int64_t size)
     m_success = plan.success;
     m_ac = plan.ac;
     for (int i = 0; i < 5; ++i) {
-        m_spacing[i] = plan.spacing[i];
-        m_spacingA[i] = plan.spacingA[i];
-        m_spacingB[i] = plan.spacingB[i];
-        m_anySpacing = m_anySpacing || m_spacing[i].on;
+        const FilterRow& row = plan.spacing[i];
+        if (!row.on)
+            continue;
+        if (row.lo > row.hi) {
+            m_spacingNever = true;
+            continue;
+        }
+        const int r = m_spacingRows++;
+        m_spacingFirst[r] = static_cast<uint8_t>(plan.spacingA[i] - 1);
+        m_spacingSecond[r] = static_cast<uint8_t>(plan.spacingB[i] - 1);
+        m_spacingLo[r] = row.lo;
+        m_spacingWidth[r] = static_cast<uint64_t>(row.hi - row.lo);
     }
+    m_anySpacing = m_spacingRows > 0 || m_spacingNever;
     if (plan.hasLatest && plan.adjoint.on && !m_positional) {
         m_ordinaryAdjoint = true;
         m_adjoint = plan.adjoint;
@@ -398,6 +407,8 @@ SARVELLO_INLINE bool FastFilterKernel::testState(const uint8_t* free, const Stat
             return false;
     }
     if (m_anySpacing) {
+        if (m_spacingNever)
+            return false;
         uint8_t merged[64];
         const uint8_t* x = free;
         if (!m_positional && m_bankers != 0) {
@@ -406,8 +417,9 @@ SARVELLO_INLINE bool FastFilterKernel::testState(const uint8_t* free, const Stat
                 merged[count++] = static_cast<uint8_t>(std::countr_zero(rest));
             x = merged;
         }
-        for (int i = 0; i < 5; ++i) {
-            if (m_spacing[i].on && !m_spacing[i].passes(std::abs(x[m_spacingB[i] - 1] - x[m_spacingA[i] - 1])))
+        for (int r = 0; r < m_spacingRows; ++r) {
+            const int64_t spacing = std::abs(int{x[m_spacingSecond[r]]} - int{x[m_spacingFirst[r]]});
+            if (static_cast<uint64_t>(spacing - m_spacingLo[r]) > m_spacingWidth[r])
                 return false;
         }
     }

@@ -83,8 +83,13 @@ private:
     bool m_sumOn = false;
     int64_t m_sumLo = 0, m_sumHi = 0;
     FilterRow m_oddSum, m_tailSame, m_firstLast, m_span, m_success, m_ac, m_adjoint, m_mostRepeat;
-    FilterRow m_spacing[5];
-    int m_spacingA[5] = {}, m_spacingB[5] = {};
+    // The spacing rows that are on, packed: positions from 0, the low bound and the width of the range, so that one
+    // unsigned comparison tests both ends. A row whose range is empty fails every combination.
+    int m_spacingRows = 0;
+    uint8_t m_spacingFirst[5] = {}, m_spacingSecond[5] = {};
+    int64_t m_spacingLo[5] = {};
+    uint64_t m_spacingWidth[5] = {};
+    bool m_spacingNever = false;
     bool m_anySpacing = false;
 
     uint64_t m_bankers = 0;

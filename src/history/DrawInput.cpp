@@ -62,25 +62,28 @@ bool applyDrawFields(const DrawFields& fields, NUMSTRUCT& draw)
     NUMSTRUCT out = draw;
     out.present = 0;
     constexpr uint32_t kInt32Max = static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
-    auto amount = [&out](const QString& text, int32_t& field, uint32_t bit) {
-        if (const auto v = parseFieldText(text)) {
-            field = static_cast<int32_t>(*v);
-            if (*v <= kInt32Max)
-                out.present |= bit;
-        }
+    // The record is packed: its fields are assigned by value, since a reference to one may be misaligned.
+    auto amount = [&out](const QString& text, int32_t field, uint32_t bit) {
+        const auto v = parseFieldText(text);
+        if (!v)
+            return field;
+        if (*v <= kInt32Max)
+            out.present |= bit;
+        return static_cast<int32_t>(*v);
     };
-    auto count = [&out](const QString& text, int16_t& field, uint32_t bit) {
-        if (const auto v = parseFieldText(text)) {
-            field = static_cast<int16_t>(*v & 0xFFFFu);
-            if (*v <= 32767u)
-                out.present |= bit;
-        }
+    auto count = [&out](const QString& text, int16_t field, uint32_t bit) {
+        const auto v = parseFieldText(text);
+        if (!v)
+            return field;
+        if (*v <= 32767u)
+            out.present |= bit;
+        return static_cast<int16_t>(*v & 0xFFFFu);
     };
-    amount(fields.sales, out.sales, PresentSales);
-    count(fields.topPrizeCount, out.topPrizeCount, PresentTopPrizeCount);
-    amount(fields.topPrizeAmount, out.topPrizeAmount, PresentTopPrizeAmount);
-    count(fields.secondPrizeCount, out.secondPrizeCount, PresentSecondPrizeCount);
-    amount(fields.secondPrizeAmount, out.secondPrizeAmount, PresentSecondPrizeAmount);
+    out.sales = amount(fields.sales, out.sales, PresentSales);
+    out.topPrizeCount = count(fields.topPrizeCount, out.topPrizeCount, PresentTopPrizeCount);
+    out.topPrizeAmount = amount(fields.topPrizeAmount, out.topPrizeAmount, PresentTopPrizeAmount);
+    out.secondPrizeCount = count(fields.secondPrizeCount, out.secondPrizeCount, PresentSecondPrizeCount);
+    out.secondPrizeAmount = amount(fields.secondPrizeAmount, out.secondPrizeAmount, PresentSecondPrizeAmount);
     if (const auto year = parseFieldText(fields.year)) {
         out.year = static_cast<int16_t>(*year & 0xFFFFu);
         if (*year >= 1 && *year <= 32767u)

@@ -7,6 +7,7 @@
 #include "shell/FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace sarvello {
@@ -46,15 +47,23 @@ bool CVornelDoc::save()
 bool CVornelDoc::saveAs()
 {
     QWidget* parent = QApplication::activeWindow();
-    QString target = askSaveFileName(parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"));
+    QString target = askSaveFileName(parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"),
+                                     QStringLiteral("vrd"));
     if (target.isEmpty())
         return false;
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".vrd");
+    target = QFileInfo(target).absoluteFilePath();
+    // Asked for the completed name: "b" typed in the dialog may be b.vrd, another type's data file.
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isDir()
+        && !prompt().yesNo(QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
+                           Prompt::Icon::Warning, QStringLiteral("确认另存为")))
+        return false;
     if (!saveDocument(target))
         return false;
     if (target != m_path) {
-        m_path = QFileInfo(target).absoluteFilePath();
+        m_path = target;
         emit pathChanged(m_path);
     }
     return true;

@@ -330,6 +330,54 @@ private slots:
         QVERIFY(recorder.shown().isEmpty());
     }
 
+    void saveAsAsksBeforeReplacingAFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        // A name typed without its suffix names the existing b.vrd as much as the full name does.
+        QTest::newRow("without suffix, no") << QStringLiteral("b") << int(Prompt::Answer::No);
+        QTest::newRow("without suffix, yes") << QStringLiteral("b") << int(Prompt::Answer::Yes);
+        QTest::newRow("full name, no") << QStringLiteral("b.vrd") << int(Prompt::Answer::No);
+    }
+
+    void saveAsAsksBeforeReplacingAFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        const QString b = writeType(m_other->path(), QStringLiteral("b.vrd"), "B");
+        const QByteArray before = test::readFile(b);
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        frame->historyView()->historyModel()->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true);
+        QStringList suffixes;
+        setFileDialogHook([&](const FileDialogRequest& request) {
+            suffixes.append(request.defaultSuffix);
+            return m_other->filePath(typed);
+        });
+
+        test::PromptRecorder recorder;
+        recorder.expect(
+            QDir::toNativeSeparators(b) + QStringLiteral(" 已存在。\n要替换它吗？"), Prompt::Answer(answer));
+        frame->action(CMainFrame::CmdFileSaveAs)->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(recorder.shown().size(), 1);
+        QCOMPARE(recorder.shown().first().icon, Prompt::Icon::Warning);
+        QCOMPARE(recorder.shown().first().title, QStringLiteral("确认另存为"));
+        QCOMPARE(suffixes, QStringList({QStringLiteral("vrd")}));
+        if (Prompt::Answer(answer) == Prompt::Answer::No) {
+            QCOMPARE(test::readFile(b), before);
+            QCOMPARE(m_app->document()->pathName(), a);
+            QVERIFY(m_app->document()->isModified());
+        } else {
+            const DataFileLoad saved = loadDataFile(b);
+            QCOMPARE(typeName(saved.contents.type), QStringLiteral("A"));
+            QCOMPARE(saved.contents.draws.size(), std::size_t(13));
+            QCOMPARE(m_app->document()->pathName(), b);
+            QVERIFY(!m_app->document()->isModified());
+        }
+    }
+
     void everyWayOfChoosingATypeOpensIt()
     {
         const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");

@@ -1,6 +1,11 @@
 #include "shell/CLSStartView.h"
 #include "shell/CLSZiliaoView.h"
+#include "shell/FileDialogs.h"
+#include "shell/MessageBoxPrompt.h"
 #include "shell/WelcomeDialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +14,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace sarvello;
 
@@ -26,6 +34,19 @@ void saveShot(QWidget& widget, const QString& name)
 QPushButton* link(CLSStartView& view, int index)
 {
     return view.findChild<QPushButton*>(QStringLiteral("recentType%1").arg(index));
+}
+
+// Runs `inspect` on the modal dialog that the next call opens, once it shows; a dialog that `inspect` leaves open
+// (a failed check) is rejected so that the test goes on.
+void whenModalShows(std::function<void(QWidget*)> inspect)
+{
+    QTimer::singleShot(0, [inspect = std::move(inspect)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        inspect(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+            dialog->reject();
+    });
 }
 
 } // namespace
@@ -162,6 +183,87 @@ private slots:
         QCOMPARE(shown, 3);
         QCOMPARE(settings.value(QStringLiteral("Welcome/Shown")).toBool(), true);
         setWelcomeRunner({});
+    }
+
+    void messageBoxesNameTheirButtonsInChinese_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ok") << int(Prompt::Buttons::Ok) << QStringList{QStringLiteral("确定")} << QStringLiteral("确定")
+                            << int(Prompt::Answer::Ok);
+        QTest::newRow("ok cancel") << int(Prompt::Buttons::OkCancel)
+                                   << QStringList{QStringLiteral("确定"), QStringLiteral("取消")}
+                                   << QStringLiteral("取消") << int(Prompt::Answer::Cancel);
+        QTest::newRow("yes no") << int(Prompt::Buttons::YesNo)
+                                << QStringList{QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")}
+                                << QStringLiteral("否(&N)") << int(Prompt::Answer::No);
+        QTest::newRow("yes no cancel") << int(Prompt::Buttons::YesNoCancel)
+                                       << QStringList{QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"),
+                                              QStringLiteral("取消")}
+                                       << QStringLiteral("是(&Y)") << int(Prompt::Answer::Yes);
+    }
+
+    void messageBoxesNameTheirButtonsInChinese()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, clicked);
+        QFETCH(int, answer);
+        QStringList shown;
+        QString title;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            QAbstractButton* target = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                shown.append(button->text());
+                if (button->text() == clicked)
+                    target = button;
+            }
+            QVERIFY(target);
+            target->click();
+        });
+        MessageBoxPrompt prompt;
+        const Prompt::Answer given = prompt.ask(QStringLiteral("历史数据已更改，是否保存？"),
+            QStringLiteral("自动更新"), Prompt::Buttons(buttons), Prompt::Icon::Question);
+        shown.sort();
+        captions.sort();
+        QCOMPARE(shown, captions);
+        QCOMPARE(title, QStringLiteral("自动更新"));
+        QCOMPARE(int(given), answer);
+    }
+
+    void theSaveDialogCompletesTheSuffixAndLeavesTheQuestionToTheCaller()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath(QStringLiteral("b.vrd"))).open(QIODevice::WriteOnly));
+        whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->labelText(QFileDialog::FileName), QStringLiteral("文件名(&N)："));
+            QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("保存(&S)"));
+            QCOMPARE(dialog->labelText(QFileDialog::Reject), QStringLiteral("取消"));
+            QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("彩票文件 (*.vrd)")}));
+            dialog->selectFile(QStringLiteral("b"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        // No box of the dialog's own asks about the existing b.vrd: the answer comes back at once.
+        const QString chosen = askSaveFileName(
+            nullptr, QStringLiteral("另存为"), dir.path(), QStringLiteral("彩票文件 (*.vrd)"), QStringLiteral("vrd"));
+        QCOMPARE(
+            QFileInfo(chosen).absoluteFilePath(), QFileInfo(dir.filePath(QStringLiteral("b.vrd"))).absoluteFilePath());
+
+        whenModalShows([](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("打开(&O)"));
+            dialog->reject();
+        });
+        QCOMPARE(askOpenFileName(nullptr, QStringLiteral("打开"), dir.path(), QStringLiteral("彩票文件 (*.vrd)")),
+            QString());
     }
 };
 

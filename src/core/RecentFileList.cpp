@@ -1,5 +1,7 @@
 #include "core/RecentFileList.h"
 
+#include "core/MenuText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -57,12 +59,7 @@ void RecentFileList::removeAt(int index)
 
 QString RecentFileList::menuText(int number, const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    if (number < 10)
-        return QStringLiteral("&%1 %2").arg(number).arg(shown);
-    if (number == 10)
-        return QStringLiteral("1&0 ") + shown;
-    return QStringLiteral("%1 %2").arg(number).arg(shown);
+    return recentMenuText(number, QDir::toNativeSeparators(path));
 }
 
 void RecentFileList::write()

@@ -19,7 +19,7 @@ public:
     void add(const QString& path);
     void removeAt(int index);
 
-    // The menu text of entry `number` (1-based): an accelerator prefix and the path.
+    // The menu text of entry `number` (1-based): an accelerator prefix and the path, ampersands shown as they are.
     static QString menuText(int number, const QString& path);
 
 private:

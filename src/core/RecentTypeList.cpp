@@ -1,6 +1,7 @@
 #include "core/RecentTypeList.h"
 
 #include "core/GbkText.h"
+#include "core/MenuText.h"
 
 #include <QSettings>
 
@@ -65,13 +66,7 @@ void RecentTypeList::removeAt(int index)
 
 QString RecentTypeList::menuText(int number, const QString& name)
 {
-    QString shown = name;
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (number >= 1 && number <= 9)
-        return QStringLiteral("&%1 ").arg(number) + shown;
-    if (number == 10)
-        return QStringLiteral("1&0 ") + shown;
-    return QStringLiteral("%1 ").arg(number) + shown;
+    return recentMenuText(number, name);
 }
 
 void RecentTypeList::write()

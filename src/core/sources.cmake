@@ -1,6 +1,8 @@
 list(APPEND SARVELLO_CORE_SOURCES
     core/BarAnimation.h
     core/BarAnimation.cpp
+    core/MenuText.h
+    core/MenuText.cpp
     core/RecentFileList.h
     core/RecentFileList.cpp
     core/SharedSelection.h

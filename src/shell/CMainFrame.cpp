@@ -2,6 +2,7 @@
 
 #include "controls/CButtonEx.h"
 #include "core/CurrentType.h"
+#include "core/MenuText.h"
 #include "core/Prompt.h"
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
@@ -324,7 +325,7 @@ void CMainFrame::rebuildTypeMenu()
         return;
     }
     for (const TypeCatalogue::Item& item : m_catalogue.items()) {
-        QAction* a = m_typeMenu->addAction(item.name);
+        QAction* a = m_typeMenu->addAction(literalMenuText(item.name));
         a->setObjectName(QStringLiteral("action%1").arg(item.id));
         a->setProperty("commandId", item.id);
         a->setCheckable(true);

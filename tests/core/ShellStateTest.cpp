@@ -72,4 +72,6 @@ TEST(RecentFileList, IgnoresBlankAndRepeatedEntriesOfTheSettings)
     EXPECT_EQ(RecentFileList::menuText(1, QStringLiteral("/data/a.vrd")), QStringLiteral("&1 /data/a.vrd"));
     EXPECT_EQ(RecentFileList::menuText(10, QStringLiteral("x")), QStringLiteral("1&0 x"));
     EXPECT_EQ(RecentFileList::menuText(11, QStringLiteral("x")), QStringLiteral("11 x"));
+    // An ampersand of a path is shown, not taken as the accelerator.
+    EXPECT_EQ(RecentFileList::menuText(2, QStringLiteral("/data/r&d.vrd")), QStringLiteral("&2 /data/r&&d.vrd"));
 }

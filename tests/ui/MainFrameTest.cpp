@@ -378,6 +378,25 @@ private slots:
         }
     }
 
+    void menusShowAmpersandsOfNamesAndPaths()
+    {
+        const QString path = writeType(m_data->path(), QStringLiteral("r&d.vrd"), "A&B");
+        writeType(m_data->path(), QStringLiteral("c.vrd"), "C");
+        CMainFrame* frame = start();
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("A&&B"), QStringLiteral("C")}));
+        frame->typeMenu()->actions().first()->trigger();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A&B"));
+        QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("&1 A&&B")}));
+        QCOMPARE(menuTexts(frame->recentFileMenu()),
+            QStringList({QStringLiteral("&1 ")
+                + QDir::toNativeSeparators(path).replace(QStringLiteral("&"), QStringLiteral("&&"))}));
+        // The recent file still opens the file whose name has the ampersand.
+        frame->typeMenu()->actions().last()->trigger();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - C"));
+        frame->findChild<QAction*>(QStringLiteral("action%1").arg(CMainFrame::CmdFirstRecentFile + 1))->trigger();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A&B"));
+    }
+
     void everyWayOfChoosingATypeOpensIt()
     {
         const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");

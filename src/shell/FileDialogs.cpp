@@ -25,7 +25,7 @@ QString runDialog(QWidget* parent, const FileDialogRequest& request)
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N)："));
     dialog.setLabelText(QFileDialog::FileType,
-                        request.save ? QStringLiteral("保存类型(&T)：") : QStringLiteral("文件类型(&T)："));
+                        request.save ? QStringLiteral("保存类型：") : QStringLiteral("文件类型："));
     dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
     if (dialog.exec() != QDialog::Accepted)

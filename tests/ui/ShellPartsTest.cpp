@@ -244,6 +244,8 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->labelText(QFileDialog::FileName), QStringLiteral("文件名(&N)："));
+            // The file type label takes no accelerator: an "&" would show as it is.
+            QCOMPARE(dialog->labelText(QFileDialog::FileType), QStringLiteral("保存类型："));
             QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("保存(&S)"));
             QCOMPARE(dialog->labelText(QFileDialog::Reject), QStringLiteral("取消"));
             QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("彩票文件 (*.vrd)")}));

@@ -429,7 +429,11 @@ void CMainFrame::openReadme()
                                      QStringLiteral("../../README.md"), QStringLiteral("../share/sarvello/README.md")}) {
         const QFileInfo file(program.filePath(candidate));
         if (file.isFile()) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+            // Without a program for the file the desktop opens nothing; say so rather than stay silent.
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
+                prompt().message(QStringLiteral("无法打开自述文件“%1”！")
+                                     .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+                                 Prompt::Icon::Warning);
             return;
         }
     }

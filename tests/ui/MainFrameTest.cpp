@@ -18,6 +18,7 @@
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
 
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -58,6 +59,17 @@ QStringList menuTexts(const QMenu* menu)
     }
     return texts;
 }
+
+// Stands in for the desktop's program for local files.
+class FileOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -506,6 +518,27 @@ private slots:
         QVERIFY(!frame->isFullScreenMode());
         QVERIFY(!frame->toolBar()->isHidden());
         QCOMPARE(frame->navigationBar()->barSize(), 100);
+    }
+
+    void theReadmeOpensOrTheUserIsTold()
+    {
+        CMainFrame* frame = start();
+        test::PromptRecorder recorder;
+        FileOpener opener;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+        frame->action(CMainFrame::CmdReadme)->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opener.opened.size(), 1);
+        const QFileInfo readme(opener.opened.first().toLocalFile());
+        QCOMPARE(readme.fileName(), QStringLiteral("README.md"));
+        QVERIFY(readme.isFile());
+        QVERIFY(recorder.shown().isEmpty());
+
+        // The offscreen platform opens no file, as a desktop without a program for it.
+        recorder.expect(QStringLiteral("无法打开自述文件“") + QDir::toNativeSeparators(readme.absoluteFilePath())
+                        + QStringLiteral("”！"));
+        frame->action(CMainFrame::CmdReadme)->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
     }
 
     void closingTheTypeResetsTheFrame()

@@ -3,6 +3,7 @@
 #include "core/CurrentType.h"
 #include "core/DataDirectory.h"
 #include "core/DataFileReader.h"
+#include "core/GbkText.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"
 #include "core/RecentFileList.h"
@@ -155,8 +156,9 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         history->scrollToBottom();
 
     recordRecentType();
-    // The mark in the type menu follows the open type, however it was opened.
-    m_frame->catalogue().select(m_frame->catalogue().idOf(typeName(type)));
+    // The mark in the type menu follows the open type, however it was opened. Names are matched as stored: a name
+    // with bytes that are no GBK text has no exact text form.
+    m_frame->catalogue().select(m_frame->catalogue().idOfBytes(gbkFieldBytes(type.name, sizeof type.name)));
     m_frame->markSelectedType();
     m_frame->updateCommandStates();
     return true;
@@ -173,10 +175,10 @@ void CVornelApp::recordRecentType()
 void CVornelApp::chooseType(int id, bool askSave)
 {
     TypeCatalogue& catalogue = m_frame->catalogue();
-    const QString name = catalogue.nameOf(id);
+    const QByteArray name = catalogue.nameBytesOf(id);
     if (name.isEmpty())
         return;
-    const QString path = TypeCatalogue::findTypeFile(currentType().dataDir, name);
+    const QString path = TypeCatalogue::findTypeFileBytes(currentType().dataDir, name);
     if (path.isEmpty())
         return;
     if (openType(path, askSave))
@@ -190,13 +192,26 @@ void CVornelApp::chooseRecentType(int index)
     if (index < 0 || index >= names.size() || !m_frame || !m_frame->canCloseType())
         return;
     const QString name = names.at(index);
-    if (const int id = m_frame->catalogue().idOf(name); id != 0) {
+    if (const int id = typeIdOf(name); id != 0) {
         chooseType(id, false);
         return;
     }
     m_recentTypes->removeAt(index);
     m_frame->rebuildRecentTypeMenu();
     prompt().message(QStringLiteral("找不到“") + name + QStringLiteral("”这个彩票类型！"), Prompt::Icon::Warning);
+}
+
+int CVornelApp::typeIdOf(const QString& name) const
+{
+    const TypeCatalogue& catalogue = m_frame->catalogue();
+    if (const int id = catalogue.idOf(name); id != 0)
+        return id;
+    // The recent types keep names as text; a stored name that is no GBK text is found by its text form.
+    for (const TypeCatalogue::Item& item : catalogue.items()) {
+        if (item.name == name)
+            return item.id;
+    }
+    return 0;
 }
 
 void CVornelApp::chooseRecentFile(int index)

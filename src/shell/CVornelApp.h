@@ -55,6 +55,8 @@ public:
 
 private:
     void recordRecentType();
+    // The type menu id of a type name of the recent list, or 0.
+    int typeIdOf(const QString& name) const;
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<RecentFileList> m_recentFiles;

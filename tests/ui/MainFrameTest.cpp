@@ -233,6 +233,29 @@ private slots:
         QCOMPARE(recorder.shown().size(), 1);
     }
 
+    void aStoredNameThatIsNoGbkTextOpensFromEveryList()
+    {
+        // "中" and a lead byte without its trail byte, as a name cut in the middle of a character.
+        writeType(m_data->path(), QStringLiteral("cut-name.vrd"), "\xd6\xd0\xb9");
+        writeType(m_data->path(), QStringLiteral("other.vrd"), "B");
+        CMainFrame* frame = start();
+        test::PromptRecorder recorder;
+        QAction* item = frame->typeMenu()->actions().last();
+        item->trigger();
+        QVERIFY(frame->historyView());
+        QCOMPARE(frame->historyView()->historyModel()->count(), 12);
+        QVERIFY(item->isChecked());
+
+        frame->typeMenu()->actions().first()->trigger();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - B"));
+        QCOMPARE(m_app->recentTypes().entries().size(), 2);
+        frame->findChild<QAction*>(QStringLiteral("action20002"))->trigger();
+        QVERIFY(item->isChecked());
+        QCOMPARE(frame->historyView()->historyModel()->count(), 12);
+        QCOMPARE(m_app->recentTypes().entries().size(), 2);
+        QVERIFY(recorder.shown().isEmpty());
+    }
+
     void twoFilesWithOneNameAreTold()
     {
         const QString first = writeType(m_data->path(), QStringLiteral("a.vrd"), "abc");

@@ -41,6 +41,11 @@ public:
 
     // Anneals, restarting frozen runs, until the cost is 0 or the deadline passes.
     bool run(const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline);
+    // One annealing run from the current blocks, cooling until frozen; true when it reached cost 0.
+    bool runOnce(const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline)
+    {
+        return m_uncovered.empty() || annealOnce(settings, deadline);
+    }
 
     std::uint64_t moves() const { return m_moves; }
     // The design the base blocks stand for: all their images, without repeats.

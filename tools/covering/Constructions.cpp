@@ -39,13 +39,21 @@ bool trivialCovering(int v, int k, int t, Covering& out)
     return false;
 }
 
-Covering greedyCovering(int v, int k, int t, std::uint64_t seed)
+Covering greedyCovering(int v, int k, int t, std::uint64_t seed, const std::vector<std::uint32_t>& initial)
 {
     const SubsetIndex index(v, t);
     const std::vector<std::uint32_t> candidates = subsetPatterns(v, k);
     const std::vector<std::uint32_t> patterns = subsetPatterns(k, t);
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(index.size()), 0);
     std::mt19937_64 rng(seed);
+    long long left = index.size();
+    for (std::uint32_t b : initial) {
+        for (std::uint32_t p : patterns) {
+            auto& c = covered[static_cast<std::size_t>(index.rank(scatterBits(p, b)))];
+            left -= c == 0 ? 1 : 0;
+            c = 1;
+        }
+    }
 
     auto gainOf = [&](std::uint32_t block) {
         int gain = 0;
@@ -57,12 +65,11 @@ Covering greedyCovering(int v, int k, int t, std::uint64_t seed)
     // taken in a seed-dependent order instead of always lexicographically.
     using Entry = std::pair<std::uint64_t, std::uint32_t>;
     std::priority_queue<Entry> heap;
-    const auto initial = static_cast<std::uint64_t>(patterns.size());
+    const auto fullGain = static_cast<std::uint64_t>(patterns.size());
     for (std::uint32_t i = 0; i < candidates.size(); ++i)
-        heap.emplace((initial << 32) | (rng() & 0xffffffffu), i);
+        heap.emplace((fullGain << 32) | (rng() & 0xffffffffu), i);
 
-    Covering out{v, k, t, {}};
-    long long left = index.size();
+    Covering out{v, k, t, initial};
     while (left > 0 && !heap.empty()) {
         auto [key, i] = heap.top();
         heap.pop();

@@ -15,7 +15,9 @@ bool trivialCovering(int v, int k, int t, Covering& out);
 
 // Greedy covering: repeatedly takes the k-subset covering most uncovered
 // t-subsets. Gains only fall, so a lazily re-checked heap finds the best cheaply.
-Covering greedyCovering(int v, int k, int t, std::uint64_t seed);
+// Blocks in `initial` are kept and count as covering from the start, which
+// completes a near-covering (say, a symmetric design a few orbits short).
+Covering greedyCovering(int v, int k, int t, std::uint64_t seed, const std::vector<std::uint32_t>& initial = {});
 
 // C(v,k,t) <= C(v-1,k,t) + C(v-1,k-1,t-1): a covering of 1..v-1, plus the
 // blocks of a (k-1, t-1) covering of 1..v-1 each extended by v.

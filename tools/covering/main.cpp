@@ -89,9 +89,19 @@ bool searchSymmetric(const Covering& best, const Group& group, long long seed, l
         base.push_back(randomBlock());
     Annealer annealer(best.v, best.k, best.t, static_cast<std::uint64_t>(seed), group);
     annealer.load(base);
+    std::uint64_t patchSeed = static_cast<std::uint64_t>(seed);
     while (std::chrono::steady_clock::now() < deadline && !annealer.blocks().empty()) {
-        if (!annealer.run(settings, deadline))
-            break;
+        if (!annealer.runOnce(settings, deadline)) {
+            // A run that froze a few orbits short may still beat the best design once the
+            // missing t-subsets are covered greedily by extra blocks (which the plain search
+            // can then trim further).
+            const Covering patched = greedyCovering(best.v, best.k, best.t, ++patchSeed, annealer.expandedBlocks());
+            std::fprintf(stderr, "group %s: %zu base blocks, %lld orbits short, patched to %zu blocks\n",
+                         group.describe().c_str(), annealer.blocks().size(), annealer.cost(), patched.size());
+            if (!save(patched))
+                return false;
+            continue;
+        }
         Covering found{best.v, best.k, best.t, annealer.expandedBlocks()};
         std::fprintf(stderr, "group %s: %zu base blocks, %zu blocks\n", group.describe().c_str(),
                      annealer.blocks().size(), found.size());

@@ -1,5 +1,7 @@
 #include "shell/CLSStartView.h"
 
+#include "core/MenuText.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -14,6 +16,11 @@ namespace {
 // The page's colours: a calm blue background, a white card, red accents as on the navigation bar.
 const QColor kTop(0x2b, 0x57, 0x8f);
 const QColor kBottom(0x9d, 0xb9, 0xdc);
+
+constexpr int kCardMaxWidth = 560;
+constexpr int kCardMargin = 36;
+// The link's padding (4 pixels each side) and the frame the style leaves around a button's text.
+constexpr int kLinkPadding = 16;
 
 const char* const kStyle = R"(
 #startCard { background: white; border-radius: 10px; }
@@ -67,11 +74,12 @@ CLSStartView::CLSStartView(QWidget* parent) : QWidget(parent)
 QWidget* CLSStartView::buildCard()
 {
     auto* card = new QFrame(this);
+    m_card = card;
     card->setObjectName(QStringLiteral("startCard"));
     card->setMinimumWidth(460);
-    card->setMaximumWidth(560);
+    card->setMaximumWidth(kCardMaxWidth);
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(36, 28, 36, 28);
+    layout->setContentsMargins(kCardMargin, 28, kCardMargin, 28);
     layout->setSpacing(6);
 
     layout->addWidget(label(QStringLiteral("Sarvello"), "startTitle", card));
@@ -113,15 +121,19 @@ void CLSStartView::setRecentTypes(const QStringList& names)
     qDeleteAll(m_recentLinks);
     m_recentLinks.clear();
     for (int i = 0; i < names.size(); ++i) {
-        // The name is shown as it is: a button text would take an ampersand for an accelerator.
-        QString text = names[i];
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* link = new QPushButton(QStringLiteral("%1.  ").arg(i + 1) + text);
+        auto* link = new QPushButton(m_card);
         link->setObjectName(QStringLiteral("recentType%1").arg(i));
         link->setProperty("link", true);
         link->setCursor(Qt::PointingHandCursor);
         link->setFlat(true);
         link->setToolTip(QStringLiteral("打开彩票类型“%1”").arg(names[i]));
+        // A long name ends in "…" within the card (the tool tip has it whole); it is shown as it is, as a button
+        // text would take an ampersand for an accelerator.
+        link->ensurePolished();
+        const QString prefix = QStringLiteral("%1.  ").arg(i + 1);
+        const QFontMetrics metrics = link->fontMetrics();
+        const int room = kCardMaxWidth - 2 * kCardMargin - metrics.horizontalAdvance(prefix) - kLinkPadding;
+        link->setText(prefix + literalMenuText(metrics.elidedText(names[i], Qt::ElideRight, room)));
         connect(link, &QPushButton::clicked, this, [this, i] { emit recentTypeChosen(i); });
         m_recentLayout->addWidget(link, 0, Qt::AlignLeft);
         m_recentLinks << link;

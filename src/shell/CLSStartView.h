@@ -36,6 +36,7 @@ private:
     QWidget* buildCard();
 
     QStringList m_recentTypes;
+    QWidget* m_card = nullptr;
     QVBoxLayout* m_recentLayout = nullptr;
     QLabel* m_noRecent = nullptr;
     QPushButton* m_openFile = nullptr;

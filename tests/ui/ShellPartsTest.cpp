@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -86,6 +88,29 @@ private slots:
         QVERIFY(!link(view, 0));
         QVERIFY(view.findChild<QLabel*>(QStringLiteral("startNoRecent"))->isVisible());
         saveShot(view, QStringLiteral("start-page-empty"));
+    }
+
+    void startPageLinksOfLongNamesStayInsideTheCard()
+    {
+        CLSStartView view;
+        view.resize(1280, 800);
+        // The longest names a type can have: 63 bytes, as 31 Chinese characters or as 63 wide Latin letters.
+        const QStringList names = {QString(31, QChar(0x9F98)), QString(63, QLatin1Char('W')), QStringLiteral("七乐彩")};
+        view.setRecentTypes(names);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        saveShot(view, QStringLiteral("start-page-long-names"));
+        const QFrame* card = view.findChild<QFrame*>(QStringLiteral("startCard"));
+        const QRect inside = card->contentsRect().marginsRemoved(card->layout()->contentsMargins());
+        for (int i = 0; i < names.size(); ++i) {
+            QPushButton* button = link(view, i);
+            QVERIFY2(button->sizeHint().width() <= inside.width(), qPrintable(button->text()));
+            QVERIFY(inside.contains(button->geometry()));
+            QCOMPARE(button->toolTip(), QStringLiteral("打开彩票类型“%1”").arg(names[i]));
+        }
+        QVERIFY(link(view, 0)->text().endsWith(QChar(0x2026)));
+        QVERIFY(link(view, 1)->text().endsWith(QChar(0x2026)));
+        QCOMPARE(link(view, 2)->text(), QStringLiteral("3.  七乐彩"));
     }
 
     void startPageButtonsAskToOpenAFileOrManageTypes()

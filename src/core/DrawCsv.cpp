@@ -54,7 +54,9 @@ bool parseRow(const TYPESTRUCT& type, const QStringList& cells, NUMSTRUCT& draw)
     int column = 1 + count;
     if (!readCell(cells[column++], 0, 255, present, value) || (type.special != 0 && !present))
         return false;
-    draw.specialNumber = static_cast<uint8_t>(value);
+    // A type without a special number stores 0, whatever the cell holds (an empty cell leaves `value` at the last
+    // main number): the export writes no special for it, and the draw must read back as the same draw.
+    draw.specialNumber = type.special != 0 ? static_cast<uint8_t>(value) : 0;
 
     struct Optional {
         uint32_t bit;

@@ -44,3 +44,23 @@ TEST(DrawCsv, MergeAddsReplacesDropsAndRejects)
     EXPECT_EQ(draws[1].issue, 999u);
     EXPECT_EQ(draws[1].specialNumber, 9);
 }
+
+// Without a special number neither the empty cell nor a stray value may end up in the draw: the export writes no
+// special, so the stored draw must read back as the same draw.
+TEST(DrawCsv, TypeWithoutSpecialKeepsNoSpecialNumber)
+{
+    const TYPESTRUCT type = makeType("d", 2, 10, 3, 0);
+    const std::vector<NUMSTRUCT> stored{makeDraw(7, {1, 2, 3}), makeDraw(8, {9, 0, 4})};
+    std::vector<NUMSTRUCT> draws = stored;
+    const CsvMergeResult result = mergeCsvDraws(type, deriveKindFlags(2), drawsToCsv(type, stored), draws);
+    EXPECT_EQ(result.changed, 0);
+    EXPECT_EQ(result.added, 0);
+    EXPECT_TRUE(result.rejectedLines.empty());
+    std::vector<NUMSTRUCT> fresh;
+    mergeCsvDraws(type, deriveKindFlags(2), QStringLiteral("9,4,4,2,,,,,,,,,,,\n10,1,1,1,5,,,,,,,,,,\n"), fresh);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0].specialNumber, 0);
+    EXPECT_EQ(fresh[1].specialNumber, 0);
+    std::vector<NUMSTRUCT> again = fresh;
+    EXPECT_EQ(mergeCsvDraws(type, deriveKindFlags(2), drawsToCsv(type, fresh), again).changed, 0);
+}

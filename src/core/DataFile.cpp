@@ -1,5 +1,7 @@
 #include "core/DataFile.h"
 
+#include "core/Gzip.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
@@ -79,6 +81,15 @@ QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vect
     TYPESTRUCT written = type;
     written.urlCount = stored.urlCount;
     written.urlBlockSize = stored.urlBlockSize;
+    if (stored.compressed == 0 && stored.urlBlockSize != 0) {
+        // One flag tells for both blocks whether they are packed, and the draws are always written packed: a raw URL
+        // block of an older file is packed in its place, so that it reads back as the same sources.
+        const QByteArray packed = gzipCompress(bytes.constData() + kUrlBlockOffset, stored.urlBlockSize);
+        if (packed.size() > 0xFFFF)
+            return QStringLiteral("无法保存文件");
+        bytes.replace(kUrlBlockOffset, stored.urlBlockSize, packed);
+        written.urlBlockSize = static_cast<uint16_t>(packed.size());
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
     DataFileWriter writer(buffer);

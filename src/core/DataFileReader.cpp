@@ -73,7 +73,7 @@ bool DataFileReader::readBlock(qint64 offset, quint32 size, bool compressed, int
                                QByteArray& records)
 {
     const qint64 available = m_file.size() - offset;
-    if (!m_file.seek(offset) || available < static_cast<qint64>(size))
+    if (available < static_cast<qint64>(size) || !m_file.seek(offset))
         return false;
     const QByteArray block = m_file.read(size);
     if (block.size() != static_cast<qsizetype>(size))

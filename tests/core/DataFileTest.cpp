@@ -296,6 +296,33 @@ TEST_F(DataFileTest, DrawOnlyUpdateKeepsSourcesAndLeavesAnUnreadTail)
     EXPECT_STREQ(load.contents.sources[0]->url, "http://keep.example/");
 }
 
+// A file of an older version holds both blocks raw. The update writes its draws packed and sets the flag that covers
+// both blocks, so the URL block must be packed as well or its sources are lost.
+TEST_F(DataFileTest, DrawOnlyUpdateOfARawFileKeepsItsSources)
+{
+    const std::vector<NUMSTRUCT> draws = makeHistory(3);
+    TYPESTRUCT raw = m_type;
+    raw.compressed = 0;
+    raw.urlCount = 1;
+    raw.drawCount = 3;
+    QByteArray urlRecord(kSourceRecordSize, '\0');
+    encodeSource(makeSource("http://raw.example/", "[R]"), reinterpret_cast<uint8_t*>(urlRecord.data()));
+    ASSERT_TRUE(writeFile(path("raw.vrd"), buildFile(raw, urlRecord, encodeDraws(draws))));
+
+    TYPESTRUCT update = m_type;
+    const std::vector<NUMSTRUCT> more = makeHistory(4);
+    ASSERT_EQ(updateDrawsInFile(path("raw.vrd"), update, more), QString());
+    EXPECT_EQ(update.compressed, 1);
+    EXPECT_EQ(update.urlCount, 1);
+    const DataFileLoad load = loadDataFile(path("raw.vrd"));
+    ASSERT_TRUE(load.ok);
+    EXPECT_EQ(load.error, QString());
+    EXPECT_EQ(encodeDraws(load.contents.draws), encodeDraws(more));
+    ASSERT_EQ(load.contents.sources.size(), 1u);
+    EXPECT_STREQ(load.contents.sources[0]->url, "http://raw.example/");
+    EXPECT_STREQ(load.contents.sources[0]->format, "[R]");
+}
+
 TEST_F(DataFileTest, TooManyDrawsAreRefusedAndTheFileStays)
 {
     TYPESTRUCT type = m_type;

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <unordered_set>
+
 namespace sarvello {
 
 namespace {
@@ -181,7 +183,11 @@ std::vector<WheelBlocks> WheelTable::entries()
     WheelHeader header;
     if (!readHeader(header))
         return list;
-    qint64 total = 0;
+    // A table lays out one T record per triple. Ranges that share records (V records pointing at one K table, K
+    // records at one run of T records) would multiply the work up to 255 × 255 × 255 look-ups, each maybe inflating
+    // its data: a record reached twice ends the listing, and so do blocks claimed beyond what a listing can hold.
+    std::unordered_set<qint64> seen;
+    qint64 claimed = 0;
     for (int v = header.minV; v <= header.maxV && v >= 1; ++v) {
         Range vRecord;
         if (!readRange(header.vTableOffset, 0, v - header.minV, kWheelVRecordSize, vRecord, "V"))
@@ -191,15 +197,27 @@ std::vector<WheelBlocks> WheelTable::entries()
             if (!readRange(header.kBase, vRecord.offset, k - vRecord.smallest, kWheelKRecordSize, kRecord, "K"))
                 break;
             for (int t = std::max(kRecord.smallest, 1); kRecord.largest != 0 && t <= kRecord.largest; ++t) {
-                WheelBlocks blocks;
-                if (!lookUp(v, k, t, blocks))
+                const int index = t - kRecord.smallest;
+                const qint64 position = static_cast<qint64>(header.tBase) + kRecord.offset
+                    + static_cast<qint64>(index) * kWheelTRecordSize;
+                // The records of a range follow one another: once one lies past the end, so do the rest.
+                if (position + kWheelTRecordSize > m_bytes.size())
+                    break;
+                if (!seen.insert(position).second) {
+                    fail(QStringLiteral("the wheel table's records overlap"));
+                    return list;
+                }
+                TRecord record;
+                if (!readTRecord(header.tBase, kRecord.offset, index, record))
                     continue;
-                total += blocks.blocks.size();
-                if (total > kMaxBlockBytes) {
+                claimed += static_cast<qint64>(record.count) * k;
+                if (claimed > kMaxBlockBytes) {
                     fail(QStringLiteral("the wheel table holds more blocks than can be read"));
                     return list;
                 }
-                list.push_back(std::move(blocks));
+                WheelBlocks blocks;
+                if (lookUp(v, k, t, blocks))
+                    list.push_back(std::move(blocks));
             }
         }
     }

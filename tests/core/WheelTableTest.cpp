@@ -276,6 +276,41 @@ TEST(WheelTable, EveryTruncationFailsOrGivesTheSameBlocks)
     }
 }
 
+// Every V record points at one K table and every K record at one run of T records, each of them a stream that
+// inflates to far more than its count. Listing such a table would look up 255 × 255 × 255 triples and inflate the
+// stream for each; the first record reached a second time ends the listing.
+TEST(WheelTable, ListingEndsWhereRecordsAreShared)
+{
+    const QByteArray data = gzipCompress(QByteArray(20000, '\1'));
+    QByteArray vTable, kTable, tRecords;
+    for (int i = 0; i < 255; ++i) {
+        vTable += range(255, 1, 0);
+        kTable += range(255, 1, 0);
+        tRecords += tRecord(1, 1000, 0, static_cast<uint32_t>(data.size()));
+    }
+    QByteArray bytes(kWheelHeaderSize, '\0');
+    auto* h = reinterpret_cast<uint8_t*>(bytes.data());
+    h[0] = 255;
+    h[1] = 1;
+    h[2] = 255;
+    h[3] = 255;
+    le::store32(h + 4, 255);
+    le::store32(h + 8, kWheelHeaderSize);
+    le::store32(h + 12, static_cast<uint32_t>(kWheelHeaderSize + vTable.size()));
+    le::store32(h + 16, static_cast<uint32_t>(kWheelHeaderSize + vTable.size() + kTable.size()));
+    le::store32(h + 20, static_cast<uint32_t>(kWheelHeaderSize + vTable.size() + kTable.size() + tRecords.size()));
+    bytes += vTable + kTable + tRecords + data;
+
+    WheelTable table;
+    table.setBytes(bytes);
+    EXPECT_TRUE(table.entries().empty());
+    EXPECT_TRUE(table.errorString().contains(QLatin1StringView("overlap"))) << table.errorString().toStdString();
+    // A single look-up still reads its record and refuses the data.
+    WheelBlocks blocks;
+    EXPECT_FALSE(table.lookUp(9, 4, 3, blocks));
+    EXPECT_TRUE(table.errorString().contains(QLatin1StringView("not 4000"))) << table.errorString().toStdString();
+}
+
 TEST(WheelTable, MissingFileFailsWithoutAMessage)
 {
     WheelTable table;

@@ -6,6 +6,9 @@ list(APPEND SARVELLO_CORE_SOURCES
 )
 list(APPEND SARVELLO_UI_SOURCES
     controls/BallImages.h
+    controls/BusyCursor.h
+    controls/ListFonts.h
+    controls/ListFonts.cpp
     controls/BallImages.cpp
     controls/CPoolStatic.h
     controls/CPoolStatic.cpp

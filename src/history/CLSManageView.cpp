@@ -1,7 +1,9 @@
 #include "history/CLSManageView.h"
 
+#include "controls/BusyCursor.h"
 #include "controls/CButtonEx.h"
 #include "controls/CLockableHeader.h"
+#include "controls/ListFonts.h"
 #include "controls/ListSelection.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
@@ -24,30 +26,6 @@
 
 namespace sarvello {
 
-namespace {
-
-// Shows the busy cursor for the life of the object.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
-
-QFont CLSManageView::listFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei Mono"),
-                      QStringLiteral("Monospace")});
-    font.setPixelSize(12);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
-
 CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     setObjectName(QStringLiteral("manageView"));
@@ -61,7 +39,7 @@ CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(
     header->setLocked(true);
     setModel(model);
     setItemDelegate(new HistoryDelegate(this));
-    setFont(listFont());
+    setFont(fixedListFont());
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSortingEnabled(false);
@@ -72,7 +50,7 @@ CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(
     verticalHeader()->hide();
     // Rows of one fixed height keep scrolling through tens of thousands of rows cheap.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont()).height() + 6);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedListFont()).height() + 6);
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(240, 255, 240));
     setPalette(p);
@@ -83,15 +61,15 @@ CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(
     makeAction(m_optionsMenu, QStringLiteral("增加号码(&P)"), CmdAddDraw, {}, &CLSManageView::addDraw);
     makeAction(m_optionsMenu, QStringLiteral("修改号码(&E)"), CmdEditDraw, {}, &CLSManageView::editDraw);
     makeAction(m_optionsMenu, QStringLiteral("删除号码(&D)"), CmdDeleteDraws, QKeySequence(Qt::Key_Delete),
-               &CLSManageView::deleteDraws);
+        &CLSManageView::deleteDraws);
     m_optionsMenu->addSeparator();
     makeAction(m_optionsMenu, QStringLiteral("全选(&A)"), CmdSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A),
-               &CLSManageView::selectAll);
+        &CLSManageView::selectAll);
     makeAction(m_optionsMenu, QStringLiteral("反选(&V)"), CmdInvertSelection, QKeySequence(Qt::CTRL | Qt::Key_I),
-               &CLSManageView::invertSelection);
+        &CLSManageView::invertSelection);
     m_optionsMenu->addSeparator();
     makeAction(m_optionsMenu, QStringLiteral("自动更新(&U)..."), CmdAutoUpdate, QKeySequence(Qt::CTRL | Qt::Key_U),
-               &CLSManageView::autoUpdate);
+        &CLSManageView::autoUpdate);
 
     buildBar();
     m_viewMenu = new QMenu(QStringLiteral("视图(&V)"), this);
@@ -110,8 +88,8 @@ CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(
     connect(model, &QAbstractItemModel::modelReset, this, [this] { updateColumnWidths(); });
 }
 
-QAction* CLSManageView::makeAction(QMenu* menu, const QString& text, Command id, const QKeySequence& key,
-                                   void (CLSManageView::*slot)())
+QAction* CLSManageView::makeAction(
+    QMenu* menu, const QString& text, Command id, const QKeySequence& key, void (CLSManageView::*slot)())
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(QStringLiteral("action%1").arg(int(id)));
@@ -202,8 +180,8 @@ void CLSManageView::editDraw()
         return;
     int result = m_model->rowOfIssue(copy.issue);
     if (result >= 0 && result != row) {
-        if (!prompt().yesNo(QStringLiteral("该期号码已经存在，是否覆盖？"), Prompt::Icon::Question,
-                            QStringLiteral("期号重复")))
+        if (!prompt().yesNo(
+                QStringLiteral("该期号码已经存在，是否覆盖？"), Prompt::Icon::Question, QStringLiteral("期号重复")))
             return;
         m_model->replaceDraw(result, copy);
         m_model->removeDraws({row});
@@ -223,8 +201,8 @@ void CLSManageView::deleteDraws()
     const QModelIndexList selected = selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const QString question = selected.size() == 1 ? QStringLiteral("确定是否删除这期号码？")
-                                                  : QStringLiteral("确定是否删除这些号码？");
+    const QString question
+        = selected.size() == 1 ? QStringLiteral("确定是否删除这期号码？") : QStringLiteral("确定是否删除这些号码？");
     if (!prompt().okCancel(question, Prompt::Icon::Warning, QStringLiteral("删除号码")))
         return;
     std::vector<int> rows;
@@ -249,7 +227,7 @@ void CLSManageView::autoUpdate()
 {
     if (currentType().curType.urlCount == 0) {
         prompt().message(QStringLiteral("未设置自动更新服务器地址！无法自动更新！"), Prompt::Icon::Warning,
-                         QStringLiteral("自动更新"));
+            QStringLiteral("自动更新"));
         return;
     }
     int taken = 0;
@@ -271,13 +249,13 @@ void CLSManageView::autoUpdate()
         }
     }
     if (taken == 0) {
-        prompt().message(QStringLiteral("更新完成，没有得到任何更新！"), Prompt::Icon::Information,
-                         QStringLiteral("自动更新"));
+        prompt().message(
+            QStringLiteral("更新完成，没有得到任何更新！"), Prompt::Icon::Information, QStringLiteral("自动更新"));
         return;
     }
     scrollTo(m_model->index(reveal, 0));
     prompt().message(QStringLiteral("更新完成，成功更新数据 %1 期！").arg(taken), Prompt::Icon::Information,
-                     QStringLiteral("自动更新"));
+        QStringLiteral("自动更新"));
 }
 
 void CLSManageView::updateColumnWidths()
@@ -304,7 +282,12 @@ void CLSManageView::updateColumnWidths()
 
 void CLSManageView::resizeEvent(QResizeEvent* event)
 {
+    // A list shown down to its newest draw keeps showing it when it gets shorter (a bar sliding in, a smaller window).
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
     QTableView::resizeEvent(event);
+    if (atEnd)
+        bar->setValue(bar->maximum());
     if (width() != m_lastWidth) {
         m_lastWidth = width();
         updateColumnWidths();

@@ -62,8 +62,6 @@ public:
     // Selects and focuses one row and scrolls it into view.
     void showRow(int row);
 
-    static QFont listFont();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

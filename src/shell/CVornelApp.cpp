@@ -1,5 +1,7 @@
 #include "shell/CVornelApp.h"
 
+#include "controls/BusyCursor.h"
+#include "controls/ListFonts.h"
 #include "core/CurrentType.h"
 #include "core/DataDirectory.h"
 #include "core/DataFileReader.h"
@@ -10,7 +12,6 @@
 #include "core/RecentTypeList.h"
 #include "history/CLSManageView.h"
 #include "history/HistoryModel.h"
-#include "shell/BusyCursor.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
@@ -28,22 +29,6 @@ namespace sarvello {
 namespace {
 
 CVornelApp* g_instance = nullptr;
-
-QFont makeListFont(bool fixedPitch)
-{
-    QFont font(QStringLiteral("宋体"));
-    QStringList families{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun")};
-    families += fixedPitch ? QStringList{QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("Noto Sans Mono CJK SC")}
-                           : QStringList{QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")};
-    font.setFamilies(families);
-    font.setPixelSize(12);
-    font.setWeight(QFont::Normal);
-    if (fixedPitch) {
-        font.setFixedPitch(true);
-        font.setStyleHint(QFont::TypeWriter);
-    }
-    return font;
-}
 
 } // namespace
 
@@ -73,12 +58,12 @@ CVornelApp* CVornelApp::instance()
 
 QFont CVornelApp::listFont()
 {
-    return makeListFont(false);
+    return sarvello::listFont();
 }
 
 QFont CVornelApp::fixedListFont()
 {
-    return makeListFont(true);
+    return sarvello::fixedListFont();
 }
 
 bool CVornelApp::initInstance(const QStringList& arguments)
@@ -228,8 +213,8 @@ void CVornelApp::chooseRecentFile(int index)
 
 void CVornelApp::fileOpen()
 {
-    const QString path = askOpenFileName(m_frame.get(), QStringLiteral("打开"), currentType().dataDir,
-                                         QStringLiteral("彩票文件 (*.vrd)"));
+    const QString path = askOpenFileName(
+        m_frame.get(), QStringLiteral("打开"), currentType().dataDir, QStringLiteral("彩票文件 (*.vrd)"));
     if (!path.isEmpty())
         openDocumentFile(path);
 }

@@ -1,5 +1,4 @@
 list(APPEND SARVELLO_UI_SOURCES
-    shell/BusyCursor.h
     shell/CColorDialogBar.h
     shell/CColorDialogBar.cpp
     shell/CLSPlaceholderView.h

@@ -15,12 +15,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using namespace sarvello;
 using test::makeDraw;
@@ -41,8 +43,8 @@ struct Fixture {
     {
         currentType().curType = test::makeType("t", 0, 20, 6, 0);
         currentType().curType.urlCount = 0;
-        tester = std::make_unique<QAbstractItemModelTester>(&model,
-                                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (uint64_t issue : issues)
             model.addDraw(drawOf(issue, int(issue % 10)), true);
         view = std::make_unique<CLSManageView>(&model);
@@ -53,10 +55,7 @@ struct Fixture {
         QObject::connect(&model, &HistoryModel::drawsChanged, &model, [this] { ++changes; });
     }
 
-    static NUMSTRUCT drawOf(uint64_t issue, int first)
-    {
-        return makeDraw(issue, {first + 1, 11, 12, 13, 14, 15});
-    }
+    static NUMSTRUCT drawOf(uint64_t issue, int first) { return makeDraw(issue, {first + 1, 11, 12, 13, 14, 15}); }
 
     // The next dialog gets this treatment, and is then accepted.
     void answerDialog(std::function<void(CNumDlg&)> fill)
@@ -190,12 +189,12 @@ private slots:
         QTest::addColumn<int>("first"); // first number of the result row
         QTest::newRow("same issue") << QStringLiteral("3") << -1 << QList<qulonglong>{1, 3, 5, 7} << 1 << 10;
         QTest::newRow("new issue") << QStringLiteral("6") << -1 << QList<qulonglong>{1, 5, 6, 7} << 2 << 10;
-        QTest::newRow("existing, yes") << QStringLiteral("7") << int(Prompt::Answer::Yes)
-                                       << QList<qulonglong>{1, 5, 7} << 2 << 10;
-        QTest::newRow("existing above, yes") << QStringLiteral("1") << int(Prompt::Answer::Yes)
-                                             << QList<qulonglong>{1, 5, 7} << 0 << 10;
-        QTest::newRow("existing, no") << QStringLiteral("7") << int(Prompt::Answer::No)
-                                      << QList<qulonglong>{1, 3, 5, 7} << 1 << 4;
+        QTest::newRow("existing, yes") << QStringLiteral("7") << int(Prompt::Answer::Yes) << QList<qulonglong>{1, 5, 7}
+                                       << 2 << 10;
+        QTest::newRow("existing above, yes")
+            << QStringLiteral("1") << int(Prompt::Answer::Yes) << QList<qulonglong>{1, 5, 7} << 0 << 10;
+        QTest::newRow("existing, no") << QStringLiteral("7") << int(Prompt::Answer::No) << QList<qulonglong>{1, 3, 5, 7}
+                                      << 1 << 4;
     }
 
     void editHandlesEveryIssue()
@@ -262,8 +261,8 @@ private slots:
         QFETCH(bool, ok);
         Fixture f({1, 2, 3, 4, 5});
         for (int r : rows)
-            f.view->selectionModel()->select(f.model.index(r, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            f.view->selectionModel()->select(
+                f.model.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         PromptRecorder recorder;
         recorder.expect(question, ok ? Prompt::Answer::Ok : Prompt::Answer::Cancel);
         f.view->setFocus();
@@ -332,8 +331,8 @@ private slots:
     {
         Fixture f({1, 2, 3, 4});
         f.view->selectionModel()->select(f.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        f.view->selectionModel()->setCurrentIndex(f.model.index(2, 3), QItemSelectionModel::Select
-                                                                           | QItemSelectionModel::Rows);
+        f.view->selectionModel()->setCurrentIndex(
+            f.model.index(2, 3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const QImage image = f.view->viewport()->grab().toImage();
         auto colourAt = [&image](int x, const QRect& cell) { return image.pixelColor(x, cell.center().y()).rgb(); };
         const QRect selected = f.view->visualRect(f.model.index(1, 0));
@@ -368,9 +367,29 @@ private slots:
         const int width = f.view->viewport()->width();
         for (int row : {1, 3}) {
             const QRect cell = f.view->visualRect(f.model.index(row, 0));
-            QVERIFY2((QRegion(0, cell.top(), width, cell.height()) - painted).isEmpty(),
-                     qPrintable(QString::number(row)));
+            QVERIFY2(
+                (QRegion(0, cell.top(), width, cell.height()) - painted).isEmpty(), qPrintable(QString::number(row)));
         }
+    }
+
+    void aListAtItsEndStaysThereWhenItGetsShorter()
+    {
+        std::vector<uint64_t> issues(200);
+        std::iota(issues.begin(), issues.end(), 1);
+        Fixture f{};
+        for (uint64_t issue : issues)
+            f.model.addDraw(Fixture::drawOf(issue, int(issue % 10)), true);
+        f.view->showRow(f.model.rowCount() - 1);
+        const QModelIndex last = f.model.index(f.model.rowCount() - 1, 0);
+        for (int height : {300, 150, 420, 100}) {
+            f.view->resize(900, height);
+            QVERIFY2(
+                f.view->viewport()->rect().contains(f.view->visualRect(last)), qPrintable(QString::number(height)));
+        }
+        // A list scrolled elsewhere keeps its place.
+        f.view->scrollToTop();
+        f.view->resize(900, 200);
+        QCOMPARE(f.view->verticalScrollBar()->value(), 0);
     }
 
     void dateColumnShowsADashForAYearAlone()
@@ -417,14 +436,14 @@ private slots:
         // given newest first.
         QTemporaryDir dir;
         const QString pagePath = dir.filePath(QStringLiteral("page.txt"));
-        QVERIFY(test::writeFile(pagePath, "draws\n9 2 11 12 13 14 15\n3 1 11 12 13 14 15\n"
-                                          "2 3 11 12 13 14 15\n1 9 11 12 13 14 15\n"));
+        QVERIFY(test::writeFile(pagePath,
+            "draws\n9 2 11 12 13 14 15\n3 1 11 12 13 14 15\n"
+            "2 3 11 12 13 14 15\n1 9 11 12 13 14 15\n"));
         const QByteArray url = QUrl::fromLocalFile(pagePath).toEncoded();
         TYPESTRUCT type = currentType().curType;
         QCOMPARE(saveDataFile(dir.filePath(QStringLiteral("t.vrd")), type,
-                              {test::makeSource(url.constData(), "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*]")},
-                              {}),
-                 QString());
+                     {test::makeSource(url.constData(), "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*]")}, {}),
+            QString());
         currentType().curType = type;
         currentType().dataDir = dir.path();
         currentType().curTypePath = QStringLiteral("t.vrd");
@@ -440,9 +459,8 @@ private slots:
             QVERIFY(dialog);
             title = dialog->windowTitle();
             waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-            connect(dialog, &QDialog::finished, &f.model, [&log, dialog] {
-                log = dialog->findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText();
-            });
+            connect(dialog, &QDialog::finished, &f.model,
+                [&log, dialog] { log = dialog->findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText(); });
         });
         f.view->setFocus();
         QTest::keyClick(f.view.get(), Qt::Key_U, Qt::ControlModifier);
@@ -494,8 +512,9 @@ private slots:
         QStringList buttons;
         for (QPushButton* b : f.view->dialogBar()->findChildren<QPushButton*>())
             buttons << b->text();
-        QCOMPARE(buttons, (QStringList{QStringLiteral("增加号码"), QStringLiteral("修改号码"),
-                                       QStringLiteral("删除号码"), QStringLiteral("自动更新")}));
+        QCOMPARE(buttons,
+            (QStringList{QStringLiteral("增加号码"), QStringLiteral("修改号码"), QStringLiteral("删除号码"),
+                QStringLiteral("自动更新")}));
         QVERIFY(!f.view->dialogBar()->isVisible());
     }
 

@@ -2,6 +2,8 @@
 // into a short history. Every draw afterwards passes the type's check, issues stay unique and in the history's
 // order, and the counts add up.
 
+#include "FuzzTypes.h"
+
 #include "core/DrawCsv.h"
 #include "core/DrawRules.h"
 
@@ -12,26 +14,11 @@
 
 using namespace sarvello;
 
-namespace {
-
-TYPESTRUCT typeFor(uint8_t pick)
-{
-    static const TYPESTRUCT types[] = {
-        {{}, 1, 33, 6, 16, 0, 0, 0, 0, 0},
-        {{}, 2, 10, 3, 0, 0, 0, 0, 0, 0},
-        {{}, 0, 30, 7, 1, 0, 0, 0, 0, 0},
-        {{}, 6, 20, 1, 0, 0, 0, 0, 0, 0},
-    };
-    return types[pick % 4];
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    const TYPESTRUCT type = typeFor(data[0]);
+    const TYPESTRUCT type = fuzz::typeFor(data[0]);
     const KindFlags flags = deriveKindFlags(type.kind);
     const QString csv = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 

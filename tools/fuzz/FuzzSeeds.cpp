@@ -6,6 +6,7 @@
 #include "purchase/PurchaseFileWriter.h"
 #include "purchase/PurchaseText.h"
 #include "reduction/WheelTableWriter.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,36 +31,6 @@ void put(const char* target, const char* name, const QByteArray& bytes)
     }
 }
 
-TYPESTRUCT type(const char* name, uint8_t kind, uint8_t pool, uint8_t mainCount, uint8_t special)
-{
-    TYPESTRUCT t{};
-    std::strncpy(t.name, name, sizeof t.name - 1);
-    t.kind = kind;
-    t.poolSize = pool;
-    t.mainCount = mainCount;
-    t.special = special;
-    return t;
-}
-
-NUMSTRUCT draw(uint64_t issue, std::initializer_list<int> numbers, int special)
-{
-    NUMSTRUCT d{};
-    d.issue = issue;
-    int i = 0;
-    for (int n : numbers)
-        d.numbers[i++] = static_cast<uint8_t>(n);
-    d.specialNumber = static_cast<uint8_t>(special);
-    return d;
-}
-
-DATAUPDATEURL source(const char* url, const char* format)
-{
-    DATAUPDATEURL s{};
-    std::strncpy(s.url, url, sizeof s.url - 1);
-    std::strncpy(s.format, format, sizeof s.format - 1);
-    return s;
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -69,26 +40,26 @@ QByteArray readAll(const QString& path)
 void dataFiles()
 {
     const QString path = g_root + QStringLiteral("/scratch.vrd");
-    TYPESTRUCT ssq = type("ssq", 1, 33, 6, 16);
-    NUMSTRUCT dated = draw(2011038, {1, 2, 3, 4, 5, 6}, 7);
+    TYPESTRUCT ssq = test::makeType("ssq", 1, 33, 6, 16);
+    NUMSTRUCT dated = test::makeDraw(2011038, {1, 2, 3, 4, 5, 6}, 7);
     dated.present = PresentSales | PresentMonthDay | PresentYear;
     dated.sales = 123456;
     dated.year = 2011;
     dated.month = 4;
     dated.day = 3;
     const std::vector<NUMSTRUCT> draws{
-        draw(2011036, {3, 9, 12, 20, 28, 33}, 16), draw(2011037, {1, 5, 7, 8, 9, 10}, 1), dated};
-    const UpdateSources sources{source("http://example.com/a.txt", "[d1:*] [d2:n]"), std::nullopt,
-        source("http://example.com/b.htm", "[start:<tr>][end:</tr>][d1:*]")};
+        test::makeDraw(2011036, {3, 9, 12, 20, 28, 33}, 16), test::makeDraw(2011037, {1, 5, 7, 8, 9, 10}, 1), dated};
+    const UpdateSources sources{test::makeSource("http://example.com/a.txt", "[d1:*] [d2:n]"), std::nullopt,
+        test::makeSource("http://example.com/b.htm", "[start:<tr>][end:</tr>][d1:*]")};
     saveDataFile(path, ssq, sources, draws);
     put("data_file", "full", readAll(path));
-    TYPESTRUCT pick3 = type("pick3", 2, 10, 3, 0);
-    saveDataFile(path, pick3, {}, {draw(1, {1, 2, 3}, 0)});
+    TYPESTRUCT pick3 = test::makeType("pick3", 2, 10, 3, 0);
+    saveDataFile(path, pick3, {}, {test::makeDraw(1, {1, 2, 3}, 0)});
     put("data_file", "no_sources", readAll(path));
     saveDataFile(path, pick3, {}, {});
     put("data_file", "empty", readAll(path));
     // Files of older versions hold their blocks uncompressed.
-    TYPESTRUCT raw = type("raw", 0, 30, 7, 1);
+    TYPESTRUCT raw = test::makeType("raw", 0, 30, 7, 1);
     raw.compressed = 0;
     raw.urlCount = 1;
     raw.urlBlockSize = kSourceRecordSize;
@@ -98,15 +69,15 @@ void dataFiles()
     uint8_t record[kSourceRecordSize];
     encodeType(raw, record);
     bytes.append(reinterpret_cast<const char*>(record), kTypeRecordSize);
-    encodeSource(source("http://example.com/c", "[d1:*]"), record);
+    encodeSource(test::makeSource("http://example.com/c", "[d1:*]"), record);
     bytes.append(reinterpret_cast<const char*>(record), kSourceRecordSize);
-    encodeDraw(draw(5, {1, 2, 3, 4, 5, 6, 7}, 8), record);
+    encodeDraw(test::makeDraw(5, {1, 2, 3, 4, 5, 6, 7}, 8), record);
     bytes.append(reinterpret_cast<const char*>(record), kDrawRecordSize);
     put("data_file", "uncompressed", bytes);
     QFile::remove(path);
 
     put("csv_draws", "ssq", QByteArray(1, '\0') + drawsToCsv(ssq, draws).toUtf8());
-    put("csv_draws", "pick3", QByteArray(1, '\1') + drawsToCsv(pick3, {draw(7, {1, 2, 3}, 0)}).toUtf8());
+    put("csv_draws", "pick3", QByteArray(1, '\1') + drawsToCsv(pick3, {test::makeDraw(7, {1, 2, 3}, 0)}).toUtf8());
 }
 
 void purchaseFiles()
@@ -124,14 +95,15 @@ void purchaseFiles()
     entries[2].numberCount = 3;
     list.setContents(
         entries, std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 3, 8, 9, 10, 11, 12, 33}, std::vector<uint8_t>{7, 1, 16});
-    const TYPESTRUCT ssq = type("ssq", 1, 33, 6, 16);
+    const TYPESTRUCT ssq = test::makeType("ssq", 1, 33, 6, 16);
     const KindFlags flags = deriveKindFlags(ssq.kind);
     put("purchase_file", "specials", PurchaseFileWriter::encode(list));
     put("purchase_text", "specials", QByteArray(1, '\0') + exportPurchaseText(list, ssq, flags, QDate(2011, 5, 7)));
     list.setContents({entries[2]}, std::vector<uint8_t>{1, 2, 3}, std::nullopt);
     put("purchase_file", "plain", PurchaseFileWriter::encode(list));
     put("purchase_text", "plain",
-        QByteArray(1, '\3') + exportPurchaseText(list, type("p", 2, 10, 3, 0), deriveKindFlags(2), QDate(2011, 5, 7)));
+        QByteArray(1, '\3')
+            + exportPurchaseText(list, test::makeType("p", 2, 10, 3, 0), deriveKindFlags(2), QDate(2011, 5, 7)));
 }
 
 void wheels()

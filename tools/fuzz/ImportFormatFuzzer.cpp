@@ -2,6 +2,8 @@
 // the first byte picks the type and how the page is cut into pieces. Besides the sanitizers' findings it checks
 // that cutting the page differently never changes the draws merged, and that every merged draw passes the check.
 
+#include "FuzzTypes.h"
+
 #include "core/DrawRules.h"
 #include "history/RecordParser.h"
 
@@ -13,19 +15,8 @@ using namespace sarvello;
 
 namespace {
 
-TYPESTRUCT typeFor(uint8_t pick)
-{
-    static const TYPESTRUCT types[] = {
-        {{}, 1, 33, 6, 16, 0, 0, 0, 0, 0},
-        {{}, 2, 10, 3, 0, 0, 0, 0, 0, 0},
-        {{}, 0, 30, 7, 1, 0, 0, 0, 0, 0},
-        {{}, 6, 20, 1, 0, 0, 0, 0, 0, 0},
-    };
-    return types[pick % 4];
-}
-
-std::vector<NUMSTRUCT> parse(const ImportFormat& format, const TYPESTRUCT& type, QByteArrayView page, qsizetype piece,
-                             int& count)
+std::vector<NUMSTRUCT> parse(
+    const ImportFormat& format, const TYPESTRUCT& type, QByteArrayView page, qsizetype piece, int& count)
 {
     std::vector<NUMSTRUCT> draws;
     RecordParser parser(format, draws, type, deriveKindFlags(type.kind));
@@ -60,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const ImportFormat format(formatText);
-    const TYPESTRUCT type = typeFor(pick);
+    const TYPESTRUCT type = fuzz::typeFor(pick);
     // The template alone, on the page as one record.
     (void)format.drawTemplate().read(page, type.mainCount);
 

@@ -233,6 +233,20 @@ struct Random {
     int field(int centre, int spread) { return chance(4) ? FilterSettings::kInvalid : std::max(0, centre + between(-spread, spread)); }
 };
 
+// The kind's number of distinct bankers, sorted (none for positional kinds).
+std::vector<int> randomBankers(Random& r, const Kind& kind)
+{
+    const MeasureContext& c = kind.context;
+    std::vector<int> b;
+    while (!c.positional && int(b.size()) < kind.bankers) {
+        const int v = c.numberBase + r.below(c.poolSize);
+        if (std::find(b.begin(), b.end(), v) == b.end())
+            b.push_back(v);
+    }
+    std::sort(b.begin(), b.end());
+    return b;
+}
+
 std::vector<int> randomFree(Random& r, const Kind& kind, const std::vector<int>& bankers)
 {
     const MeasureContext& c = kind.context;
@@ -414,13 +428,7 @@ TEST(FilterDifferential, MeasuresMatchThePlainDefinitions)
         const MeasureContext& c = kind.context;
         const std::vector<NUMSTRUCT> history = randomHistory(r, kind, 30);
         for (int trial = 0; trial < 300; ++trial) {
-            std::vector<int> b;
-            while (!c.positional && int(b.size()) < kind.bankers) {
-                const int v = c.numberBase + r.below(c.poolSize);
-                if (std::find(b.begin(), b.end(), v) == b.end())
-                    b.push_back(v);
-            }
-            std::sort(b.begin(), b.end());
+            const std::vector<int> b = randomBankers(r, kind);
             const std::vector<int> f = randomFree(r, kind, b);
             const std::vector<int> x = mergedOf(c, b, f);
             const std::vector<uint8_t> b8(b.begin(), b.end()), f8(f.begin(), f.end());
@@ -443,13 +451,7 @@ TEST(FilterDifferential, FilterRunsMatchThePlainTest)
         SCOPED_TRACE(kind.name);
         const MeasureContext& c = kind.context;
         for (int trial = 0; trial < 40; ++trial) {
-            std::vector<int> b;
-            while (!c.positional && int(b.size()) < kind.bankers) {
-                const int v = c.numberBase + r.below(c.poolSize);
-                if (std::find(b.begin(), b.end(), v) == b.end())
-                    b.push_back(v);
-            }
-            std::sort(b.begin(), b.end());
+            const std::vector<int> b = randomBankers(r, kind);
             NumberSet set;
             set.freeCount = uint8_t(kind.perBet - int(b.size()));
             set.bankers.assign(b.begin(), b.end());

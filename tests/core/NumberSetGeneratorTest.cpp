@@ -28,6 +28,16 @@ std::vector<uint8_t> numbers(std::initializer_list<int> values)
     return std::vector<uint8_t>(values.begin(), values.end());
 }
 
+// A table holding the one wheel C(7, 4, 3) of two blocks, {1 2 3 4} and {4 5 6 7}.
+bool writeSmallWheelTable(const QString& path)
+{
+    WheelTableWriter writer(8, 6, 5, 4);
+    WheelBlocks blocks{7, 4, 3, 2, {}};
+    for (const int index : {1, 2, 3, 4, 4, 5, 6, 7})
+        blocks.blocks.append(static_cast<char>(index));
+    return writer.setBlocks(blocks) && writer.save(path);
+}
+
 } // namespace
 
 TEST(NumberSetGenerator, Binomial)
@@ -126,12 +136,7 @@ TEST(NumberSetGenerator, WheelFromTheTableMappedToTheChosenNumbers)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("whls.vrw"));
-    WheelTableWriter writer(8, 6, 5, 4);
-    WheelBlocks blocks{7, 4, 3, 2, {}};
-    for (const int index : {1, 2, 3, 4, 4, 5, 6, 7})
-        blocks.blocks.append(static_cast<char>(index));
-    ASSERT_TRUE(writer.setBlocks(blocks));
-    ASSERT_TRUE(writer.save(path));
+    ASSERT_TRUE(writeSmallWheelTable(path));
 
     PromptRecorder prompts;
     NumberSetGenerator generator;
@@ -154,12 +159,7 @@ TEST(NumberSetGenerator, OutOfMemoryMessages)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("whls.vrw"));
-    WheelTableWriter writer(8, 6, 5, 4);
-    WheelBlocks blocks{7, 4, 3, 2, {}};
-    for (const int index : {1, 2, 3, 4, 4, 5, 6, 7})
-        blocks.blocks.append(static_cast<char>(index));
-    ASSERT_TRUE(writer.setBlocks(blocks));
-    ASSERT_TRUE(writer.save(path));
+    ASSERT_TRUE(writeSmallWheelTable(path));
 
     struct Case {
         const char* name;

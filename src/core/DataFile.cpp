@@ -13,7 +13,9 @@ namespace {
 QString commit(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Every byte must be written and flushed before the old file is replaced.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit())
         return QStringLiteral("无法保存文件");
     return {};
 }
@@ -46,8 +48,8 @@ DataFileLoad loadDataFile(const QString& path, bool withSources)
     return load;
 }
 
-QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources& sources,
-                     const std::vector<NUMSTRUCT>& draws)
+QString saveDataFile(
+    const QString& path, TYPESTRUCT& type, const UpdateSources& sources, const std::vector<NUMSTRUCT>& draws)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -47,3 +47,7 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/TypeDocument.h
     core/TypeDocument.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    core/TypeProperties.h
+    core/TypeProperties.cpp
+)

@@ -48,8 +48,8 @@ DataFileLoad loadDataFile(const QString& path, bool withSources)
     return load;
 }
 
-QString saveDataFile(
-    const QString& path, TYPESTRUCT& type, const UpdateSources& sources, const std::vector<NUMSTRUCT>& draws)
+QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources& sources,
+                     const std::vector<NUMSTRUCT>& draws)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

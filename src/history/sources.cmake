@@ -34,3 +34,13 @@ list(APPEND SARVELLO_UI_SOURCES
     history/CDataUpdateDlg.h
     history/CDataUpdateDlg.cpp
 )
+list(APPEND SARVELLO_UI_SOURCES
+    history/TypeDialogRunner.h
+    history/TypeDialogRunner.cpp
+    history/CTypeInfoPage.h
+    history/CTypeInfoPage.cpp
+    history/CTypePropertySheet.h
+    history/CTypePropertySheet.cpp
+    history/CTypeManDlg.h
+    history/CTypeManDlg.cpp
+)

@@ -133,7 +133,6 @@ void CMainFrame::buildFileMenu()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     m_fileMenu->setObjectName(QStringLiteral("menuFile"));
-    // Creating and managing types comes with the type dialogs; until then the commands show but stay disabled.
     addCommand(m_fileMenu, CmdNewType, QStringLiteral("添加新的彩票类型\tCtrl+N(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
     m_typeMenu = m_fileMenu->addMenu(QStringLiteral("选择现有的彩票类型(&C)"));
     m_typeMenu->setObjectName(QStringLiteral("menuTypes"));
@@ -155,6 +154,9 @@ void CMainFrame::buildFileMenu()
     m_fileMenu->addSeparator();
     addCommand(m_fileMenu, CmdExit, QStringLiteral("退出(&X)"));
 
+    connect(action(CmdNewType), &QAction::triggered, this, &CMainFrame::newType);
+    connect(action(CmdTypeManagement), &QAction::triggered, this, &CMainFrame::manageTypes);
+    connect(action(CmdProperties), &QAction::triggered, this, &CMainFrame::showTypeProperties);
     connect(action(CmdFileOpen), &QAction::triggered, this, [this] { m_app.fileOpen(); });
     connect(action(CmdFileSave), &QAction::triggered, this, [this] { m_doc.save(); });
     connect(action(CmdFileSaveAs), &QAction::triggered, this, [this] { m_doc.saveAs(); });
@@ -311,6 +313,8 @@ void CMainFrame::buildCentralArea()
 
     connect(m_startView, &CLSStartView::recentTypeChosen, this, [this](int index) { m_app.chooseRecentType(index); });
     connect(m_startView, &CLSStartView::openFileRequested, this, [this] { m_app.fileOpen(); });
+    connect(m_startView, &CLSStartView::typeManagementRequested, this, &CMainFrame::manageTypes);
+    m_startView->setTypeManagementAvailable(true);
 }
 
 void CMainFrame::rebuildTypeMenu()
@@ -392,9 +396,7 @@ void CMainFrame::updateCommandStates()
         m_navButtons->button(command)->setEnabled(open);
     action(CmdFileSave)->setEnabled(open);
     action(CmdFileSaveAs)->setEnabled(open);
-    action(CmdNewType)->setEnabled(false);
-    action(CmdTypeManagement)->setEnabled(false);
-    action(CmdProperties)->setEnabled(false);
+    action(CmdProperties)->setEnabled(open);
     action(CmdNavigationBar)->setChecked(m_navBar->isExpanded());
     action(CmdFullScreen)->setChecked(m_fullScreen);
     for (int i = 0; i < 3; ++i) {

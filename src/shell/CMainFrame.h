@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TypeCatalogue.h"
+#include "core/TypeProperties.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -119,6 +120,13 @@ public:
     void toggleBar(int command);
     void toggleFullScreen();
     bool isFullScreenMode() const { return m_fullScreen; }
+
+    // Type management: a new type (Ctrl+N), the type list "彩票类型" and the open type's properties.
+    void newType();
+    void manageTypes();
+    void showTypeProperties();
+    // The open type takes the properties saved to its data file.
+    void applyTypeProperties(const TypeFileEntry& entry);
 
     // Enables and marks every command for the current state.
     void updateCommandStates();

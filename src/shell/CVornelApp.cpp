@@ -88,6 +88,9 @@ bool CVornelApp::initInstance(const QStringList& arguments)
         m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
     m_frame->setAcceptDrops(true);
+    // On a first start no type was ever chosen: the type list lets the user pick or create one.
+    if (m_recentTypes->entries().value(0).isEmpty())
+        m_frame->manageTypes();
     return true;
 }
 

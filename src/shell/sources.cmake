@@ -6,6 +6,7 @@ list(APPEND SARVELLO_UI_SOURCES
     shell/CMainFrame.h
     shell/CMainFrame.cpp
     shell/CMainFrameViews.cpp
+    shell/CMainFrameTypes.cpp
     shell/CVornelApp.h
     shell/CVornelApp.cpp
     shell/CVornelDoc.h

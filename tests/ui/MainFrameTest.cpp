@@ -7,6 +7,7 @@
 #include "core/SharedSelection.h"
 #include "history/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CVornelApp.h"
 #include "shell/CLSStartView.h"
@@ -81,6 +82,8 @@ private slots:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // A first start opens the type list; these tests close it at once.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
 
     void init()

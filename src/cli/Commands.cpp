@@ -12,10 +12,18 @@ int runWheel(const QStringList& args);
 int runList(const QStringList& args);
 int runMetrics(const QStringList& args);
 int runReduce(const QStringList& args);
+int runType(const QStringList& args);
 
 const std::vector<CliCommand>& commands()
 {
     static const std::vector<CliCommand> table = {
+        {"type", "type new NAME --kind K [--pool P] [--main N] [--special 0|1] [--dir DIR] | type list [--dir DIR]",
+         "new: creates the data file of a new lottery type as the type dialog does (kinds 0..5: 乐透型, 双色球,\n"
+         "传统型, 金银彩, 两步彩, 超级大乐透; kinds 1, 3, 4 and 5 fix their numbers) and prints its path. The\n"
+         "file name is the name without \\ / : * ? \" < > |, with (1), (2), ... when it is taken.\n"
+         "list: the valid types of the data directory by name, each with its numbers and file name.\n"
+         "DIR is the data directory, the program's Data folder unless given.",
+         runType},
         {"info", "info FILE.vrd [--json]",
          "Checks the header and prints the type record, the derived flags, the update sources and the counts.",
          runInfo},

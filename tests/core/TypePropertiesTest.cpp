@@ -305,3 +305,53 @@ TEST_F(TypePropertiesTest, ListsTheValidTypesByName)
     EXPECT_FALSE(listTypeFiles(path(QStringLiteral("plain-file/Data")), entries));
     EXPECT_TRUE(entries.empty());
 }
+
+TEST_F(TypePropertiesTest, TheCommandLineCreatesAndListsTypes)
+{
+    const QString cli = QStringLiteral(SARVELLO_BINARY_DIR "/bin/sarvello-cli");
+    const QString dir = path(QStringLiteral("Data"));
+    struct Case {
+        QStringList args;
+        int code;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("a:b"), QStringLiteral("--kind"), QStringLiteral("0"), QStringLiteral("--pool"),
+             QStringLiteral("30"), QStringLiteral("--main"), QStringLiteral("6"), QStringLiteral("--special"),
+             QStringLiteral("0")},
+            0, "ab.vrd", ""},
+        {{QStringLiteral("ab"), QStringLiteral("--kind"), QStringLiteral("1"), QStringLiteral("--pool"),
+             QStringLiteral("20")},
+            0, "ab(1).vrd", ""},
+        {{QStringLiteral(" ab "), QStringLiteral("--kind"), QStringLiteral("2")}, 1, "", "此彩票名称已经存在！"},
+        {{QStringLiteral("<请输入彩票类型名称>"), QStringLiteral("--kind"), QStringLiteral("0")}, 1, "",
+            "请输入彩票名称！"},
+        {{QStringLiteral("x"), QStringLiteral("--kind"), QStringLiteral("0"), QStringLiteral("--pool"),
+             QStringLiteral("51")},
+            1, "", "请输入一个在 10 和 50 之间的整数。"},
+        {{QStringLiteral("x"), QStringLiteral("--kind"), QStringLiteral("6")}, 2, "", ""},
+        {{QStringLiteral("x")}, 2, "", ""},
+    };
+    for (const Case& c : cases) {
+        QByteArray out, err;
+        const QStringList args = QStringList{QStringLiteral("type"), QStringLiteral("new")} + c.args
+            + QStringList{QStringLiteral("--dir"), dir};
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        EXPECT_EQ(runProgram(cli, args, &out, &err), c.code) << err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(out).trimmed(), *c.out ? QDir(dir).filePath(QString::fromUtf8(c.out)) : QString());
+        if (*c.err) {
+            EXPECT_EQ(QString::fromUtf8(err).trimmed(), QString::fromUtf8(c.err));
+        }
+    }
+    const DataFileLoad ssq = loadDataFile(QDir(dir).filePath(QStringLiteral("ab(1).vrd")));
+    ASSERT_TRUE(ssq.ok);
+    EXPECT_EQ(ssq.contents.type.poolSize, 33);
+    EXPECT_EQ(ssq.contents.type.special, 16);
+
+    QByteArray out;
+    ASSERT_EQ(runProgram(cli, {QStringLiteral("type"), QStringLiteral("list"), QStringLiteral("--dir"), dir}, &out), 0);
+    EXPECT_EQ(QString::fromUtf8(out),
+        QStringLiteral("a:b\n  号码数:30 正选号数:6 特别号:0\n  文件名:ab.vrd\n"
+                       "ab\n  号码数:33 正选号数:6 特别号:16\n  文件名:ab(1).vrd\n"));
+}

@@ -477,6 +477,51 @@ private slots:
         QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(5));
     }
 
+    void aTypeIsNotSavedWhereItCannotBe()
+    {
+        // The data folder cannot be made: the list says so, and a new type cannot be saved.
+        test::writeFile(m_data->filePath(QStringLiteral("plain")), "a file");
+        qputenv("SARVELLO_DATA_DIR", m_data->filePath(QStringLiteral("plain/Data")).toLocal8Bit());
+        test::PromptRecorder prompts;
+        prompts.expect(QStringLiteral("无法打开Data目录！"));
+        prompts.expect(QStringLiteral("无法保存基本信息！"));
+        m_handlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        m_handlers.push_back([](QDialog& d) {
+            // The sheet stays open after the failure; the user gives up.
+            return fillNewType(d, QStringLiteral("x"), 1) == QDialog::Rejected ? int(QDialog::Rejected) : -1;
+        });
+        CMainFrame* frame = start();
+        QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems().join(u'\n')));
+        QCOMPARE(prompts.shown().at(0).title, QStringLiteral("磁盘错误"));
+        QCOMPARE(prompts.shown().at(1).title, QStringLiteral("文件错误"));
+        QCOMPARE(prompts.shown().at(1).icon, Prompt::Icon::Error);
+        QVERIFY(!m_app->document()->typeOpen());
+        QCOMPARE(typeMenuTexts(frame), QStringList{QStringLiteral("无")});
+    }
+
+    void aFileThatCannotBeReadWholeIsNotSavedAgain()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "a", 0, 20);
+        QByteArray bytes = test::readFile(a);
+        bytes.chop(8);
+        test::writeFile(a, bytes);
+        test::PromptRecorder prompts;
+        prompts.expect(QStringLiteral("文件数据损坏！\n无法保存基本信息！"));
+        m_handlers.push_back([](QDialog& d) {
+            click(d, "propertiesButton");
+            return int(QDialog::Rejected);
+        });
+        m_handlers.push_back([](QDialog& d) {
+            child<QSpinBox>(d, "poolSize")->setValue(40);
+            click(d, "okButton");
+            return d.result();
+        });
+        start();
+        QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems().join(u'\n')));
+        QCOMPARE(test::readFile(a), bytes);
+    }
+
 private:
     CMainFrame* start(const QStringList& recentTypes = {})
     {

@@ -192,7 +192,8 @@ void CTypeManDlg::showProperties()
     m_list->clearSelection();
     m_list->setCurrentRow(row);
     m_list->item(row)->setSelected(true);
-    m_host.typeChanged(sheet.entry());
+    if (isOpenType(sheet.entry()))
+        m_host.openTypeChanged(sheet.entry());
 }
 
 void CTypeManDlg::deleteTypes()

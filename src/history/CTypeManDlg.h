@@ -33,8 +33,8 @@ public:
     virtual bool openType(const QString& path) = 0;
     // Reads the open type's file again, after an update wrote it.
     virtual void reloadOpenType() = 0;
-    // The properties of the type in `entry` were saved; the open type follows when it is that type.
-    virtual void typeChanged(const TypeFileEntry& entry) = 0;
+    // The open type's properties were saved from the list; the open type takes them.
+    virtual void openTypeChanged(const TypeFileEntry& entry) = 0;
 };
 
 // The dialog "彩票类型": every valid data file of the data directory, to create, delete, change, update and open

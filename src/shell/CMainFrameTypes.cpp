@@ -58,11 +58,7 @@ public:
         m_app.openType(m_doc.pathName(), false);
     }
 
-    void typeChanged(const TypeFileEntry& entry) override
-    {
-        if (openTypePath() == entry.path)
-            m_frame.applyTypeProperties(entry);
-    }
+    void openTypeChanged(const TypeFileEntry& entry) override { m_frame.applyTypeProperties(entry); }
 
 private:
     CMainFrame& m_frame;

@@ -477,6 +477,30 @@ private slots:
         QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(5));
     }
 
+    void theOpenTypeFollowsPropertiesSavedFromTheList()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "a", 0, 4);
+        CMainFrame* frame = start({QStringLiteral("a")});
+        QVERIFY(m_app->openType(a));
+        m_handlers.push_back([](QDialog& d) {
+            click(d, "propertiesButton");
+            return int(QDialog::Rejected);
+        });
+        m_handlers.push_back([](QDialog& d) {
+            child<QSpinBox>(d, "poolSize")->setValue(40);
+            click(d, "okButton");
+            return d.result();
+        });
+        frame->action(CMainFrame::CmdTypeManagement)->trigger();
+        QCOMPARE(currentType().curType.poolSize, 40);
+        // Saving the open type later keeps the new pool instead of writing the old one back.
+        m_app->document()->setModified(true);
+        QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!m_app->document()->isModified());
+        QCOMPARE(loadDataFile(a).contents.type.poolSize, 40);
+        QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(4));
+    }
+
     void aTypeIsNotSavedWhereItCannotBe()
     {
         // The data folder cannot be made: the list says so, and a new type cannot be saved.

@@ -454,7 +454,10 @@ private slots:
         writeType(m_data->path(), QStringLiteral("b.vrd"), "b");
         CMainFrame* frame = start({QStringLiteral("a")});
         QVERIFY(m_app->openType(a));
+        // A draw typed since the last save is saved before the update rewrites the file.
+        frame->historyView()->historyModel()->addDraw(test::makeDraw(900, {1, 2, 3, 4, 5, 6}, 7), true);
         test::PromptRecorder prompts;
+        prompts.expect(QStringLiteral("历史数据已更改，是否保存？"), Prompt::Answer::Yes);
         prompts.expect(QStringLiteral("更新完成，总共更新 2 期"));
         prompts.expect(QStringLiteral("更新完成，没有得到任何更新！"));
         prompts.expect(QStringLiteral("全部更新完成！"));
@@ -470,11 +473,11 @@ private slots:
         m_handlers.insert(m_handlers.end(), {run, run, run});
         frame->action(CMainFrame::CmdTypeManagement)->trigger();
         QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems().join(u'\n')));
-        QCOMPARE(prompts.shown().at(0).title, QStringLiteral("自动更新"));
-        QCOMPARE(prompts.shown().at(0).icon, Prompt::Icon::Information);
+        QCOMPARE(prompts.shown().at(1).title, QStringLiteral("自动更新"));
+        QCOMPARE(prompts.shown().at(1).icon, Prompt::Icon::Information);
         QCOMPARE(m_shown.count(QStringLiteral("自动更新")), 3);
-        QCOMPARE(frame->historyView()->historyModel()->count(), 5);
-        QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(5));
+        QCOMPARE(frame->historyView()->historyModel()->count(), 6);
+        QCOMPARE(loadDataFile(a).contents.draws.size(), std::size_t(6));
     }
 
     void theOpenTypeFollowsPropertiesSavedFromTheList()

@@ -164,9 +164,10 @@ int runImportCsv(const QStringList& args)
     DataFileContents& c = file.contents;
     const CsvMergeResult merged =
         mergeCsvDraws(c.type, deriveKindFlags(c.type.kind), QString::fromUtf8(csvFile.readAll()), c.draws);
-    const QString error = saveDataFile(a.positional[0], c.type, c.sources, c.draws);
+    QString detail;
+    const QString error = saveDataFile(a.positional[0], c.type, c.sources, c.draws, &detail);
     if (!error.isEmpty()) {
-        err(error + u'\n');
+        err(error + u'\n' + (detail.isEmpty() ? QString() : detail + u'\n'));
         return BadInput;
     }
     QStringList lines;

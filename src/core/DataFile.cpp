@@ -1,23 +1,23 @@
 #include "core/DataFile.h"
 
 #include "core/Gzip.h"
+#include "core/SafeSave.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 namespace sarvello {
 
 namespace {
 
-QString commit(const QString& path, const QByteArray& bytes)
+QString commit(const QString& path, const QByteArray& bytes, QString* detail)
 {
-    QSaveFile file(path);
-    // Every byte must be written and flushed before the old file is replaced.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit())
-        return QStringLiteral("无法保存文件");
-    return {};
+    const SaveResult saved = saveFile(path, bytes);
+    if (saved)
+        return {};
+    if (detail)
+        *detail = saveFailureDetail(path, saved);
+    return QStringLiteral("无法保存文件");
 }
 
 } // namespace
@@ -49,7 +49,7 @@ DataFileLoad loadDataFile(const QString& path, bool withSources)
 }
 
 QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources& sources,
-                     const std::vector<NUMSTRUCT>& draws)
+    const std::vector<NUMSTRUCT>& draws, QString* detail)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -59,17 +59,20 @@ QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources&
     if (!writer.writeHeaderAndSources(written, sources) || !writer.writeDraws(written, draws))
         return writer.errorString();
     buffer.close();
-    const QString error = commit(path, bytes);
+    const QString error = commit(path, bytes, detail);
     if (error.isEmpty())
         type = written;
     return error;
 }
 
-QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws)
+QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws, QString* detail)
 {
     QFile old(path);
-    if (!old.open(QIODevice::ReadOnly))
+    if (!old.open(QIODevice::ReadOnly)) {
+        if (detail)
+            *detail = saveFailureDetail(path, {false, QStringLiteral("原来的文件无法打开")});
         return QStringLiteral("无法保存文件");
+    }
     TYPESTRUCT stored{};
     DataFileReader reader(old);
     if (!reader.readHeader(stored))
@@ -98,7 +101,7 @@ QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vect
     if (!writer.writeDraws(written, draws))
         return writer.errorString();
     buffer.close();
-    const QString error = commit(path, bytes);
+    const QString error = commit(path, bytes, detail);
     if (error.isEmpty())
         type = written;
     return error;

@@ -15,10 +15,22 @@ public:
     virtual ~Prompt() = default;
 
     virtual Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    // Asks with a detail below the text (the file and the reason of a failed save, say). A message box shows it as
+    // its informative text; a prompt that cannot shows it as a line of its own after the text.
+    virtual Answer askWithDetail(
+        const QString& text, const QString& detail, const QString& title, Buttons buttons, Icon icon)
+    {
+        return ask(detail.isEmpty() ? text : text + u'\n' + detail, title, buttons, icon);
+    }
 
     void message(const QString& text, Icon icon = Icon::Warning, const QString& title = {})
     {
         ask(text, title, Buttons::Ok, icon);
+    }
+    void messageWithDetail(
+        const QString& text, const QString& detail, Icon icon = Icon::Warning, const QString& title = {})
+    {
+        askWithDetail(text, detail, title, Buttons::Ok, icon);
     }
     bool okCancel(const QString& text, Icon icon = Icon::Question, const QString& title = {})
     {

@@ -2,10 +2,10 @@
 
 #include "core/DataFileReader.h"
 #include "core/GbkText.h"
+#include "core/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -45,8 +45,7 @@ bool rewriteHead(const QString& path, const QByteArray& record)
     if (bytes.size() < kUrlBlockOffset)
         return false;
     bytes.replace(0, kUrlBlockOffset, QByteArray(dataFileHeaderBlock() + record));
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return saveFile(path, bytes).ok;
 }
 
 // The length of the longest start of `name` that ends on a GBK character boundary and has at most `limit` bytes.

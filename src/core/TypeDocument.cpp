@@ -3,9 +3,11 @@
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/Prompt.h"
+#include "core/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace sarvello {
 
@@ -13,9 +15,11 @@ namespace {
 
 // The sources stored in the type's own file. They are read with that file's record, which describes the URL
 // block really there, rather than with the in-memory record, which may be older than the file.
-UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type)
+// `damaged` is set when the file is there but its update sources cannot be read.
+UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type, bool& damaged)
 {
     UpdateSources sources;
+    damaged = false;
     if (type.urlCount == 0 || curTypePath.isEmpty())
         return sources;
     const QString path = QDir(currentType().dataDir).filePath(curTypePath);
@@ -30,6 +34,7 @@ UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type)
         // The block is damaged beyond use; the draws are still worth saving.
         prompt().message(reader.errorString(), Prompt::Icon::Error);
         sources.clear();
+        damaged = true;
     }
     return sources;
 }
@@ -37,19 +42,37 @@ UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type)
 } // namespace
 
 bool saveTypeDocument(const QString& target, const QString& curTypePath, const TYPESTRUCT& type,
-    const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written)
+    const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written, bool targetDamaged)
 {
     if (target.isEmpty()) {
         prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
         return false;
     }
-    const UpdateSources sources = readSources(curTypePath, type);
+    bool sourcesDamaged = false;
+    const UpdateSources sources = readSources(curTypePath, type, sourcesDamaged);
+    const QFileInfo targetInfo(target);
+    const bool overOwnFile = !curTypePath.isEmpty() && targetInfo.exists()
+        && targetInfo == QFileInfo(QDir(currentType().dataDir).filePath(curTypePath));
+    const bool keepOld = targetInfo.isFile() && (targetDamaged || (sourcesDamaged && overOwnFile));
+    if (keepOld) {
+        if (const SaveResult kept = keepDamagedCopy(target); !kept) {
+            prompt().messageWithDetail(
+                QStringLiteral("无法保存文件"), saveFailureDetail(damagedCopyPath(target), kept), Prompt::Icon::Error);
+            return false;
+        }
+    }
     // The writer counts the sources it stores, so urlCount always describes the block written.
     TYPESTRUCT record = type;
-    const QString error = saveDataFile(target, record, sources, draws);
+    QString detail;
+    const QString error = saveDataFile(target, record, sources, draws, &detail);
     if (!error.isEmpty()) {
-        prompt().message(error, Prompt::Icon::Error);
+        prompt().messageWithDetail(error, detail, Prompt::Icon::Error);
         return false;
+    }
+    if (keepOld) {
+        prompt().messageWithDetail(QStringLiteral("文件已保存。"),
+            QStringLiteral("原来损坏的文件已保留为：%1").arg(QDir::toNativeSeparators(damagedCopyPath(target))),
+            Prompt::Icon::Information);
     }
     if (written)
         *written = record;

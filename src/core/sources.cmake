@@ -22,6 +22,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/DataFileReader.cpp
     core/DataFileWriter.h
     core/DataFileWriter.cpp
+    core/SafeSave.h
+    core/SafeSave.cpp
     core/DataFile.h
     core/DataFile.cpp
     core/DrawCsv.h

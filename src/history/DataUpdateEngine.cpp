@@ -69,9 +69,12 @@ void DataUpdateEngine::nextType()
 {
     if (m_hasCurrent && m_mode == Mode::File && m_currentCount > 0) {
         // Written aside and then put in place; the file's update sources stay byte for byte.
-        const QString error = updateDrawsInFile(m_current.path, m_current.type, m_draws);
-        if (!error.isEmpty())
-            emit logAppended(QStringLiteral("写入数据文件失败： %1\r\n").arg(error));
+        QString detail;
+        const QString error = updateDrawsInFile(m_current.path, m_current.type, m_draws, &detail);
+        if (!error.isEmpty()) {
+            emit logAppended(QStringLiteral("写入数据文件失败： %1\r\n").arg(error)
+                + (detail.isEmpty() ? QString() : detail + QStringLiteral("\r\n")));
+        }
     }
     m_hasCurrent = false;
     UpdateJob job;

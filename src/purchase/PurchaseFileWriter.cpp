@@ -3,9 +3,8 @@
 #include "core/ByteOrder.h"
 #include "core/Gzip.h"
 #include "core/Prompt.h"
+#include "core/SafeSave.h"
 #include "purchase/PurchaseFileReader.h"
-
-#include <QSaveFile>
 
 #include <future>
 #include <new>
@@ -69,10 +68,9 @@ PurchaseSave savePurchaseFile(const QString& path, PurchaseList& list)
         prompt().message(QStringLiteral("内存不足！"), Prompt::Icon::Error);
         return PurchaseSave::Failed;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (const SaveResult saved = saveFile(path, bytes); !saved) {
         // The list is not on disk, so it stays marked as changed and closing will ask again.
-        prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
+        prompt().messageWithDetail(QStringLiteral("无法保存文件"), saveFailureDetail(path, saved), Prompt::Icon::Error);
         return PurchaseSave::Failed;
     }
     list.changed = false;

@@ -2,9 +2,9 @@
 
 #include "core/GbkText.h"
 #include "core/Prompt.h"
+#include "core/SafeSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -166,9 +166,8 @@ PurchaseTextResult savePurchaseText(const QString& path, const PurchaseList& lis
     if (!list.hasNumberBlock())
         return PurchaseTextResult::NothingToWrite;
     const QByteArray text = exportPurchaseText(list, type, flags, date);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
+    if (const SaveResult saved = saveFile(path, text); !saved) {
+        prompt().messageWithDetail(QStringLiteral("无法保存文件"), saveFailureDetail(path, saved), Prompt::Icon::Error);
         return PurchaseTextResult::Failed;
     }
     return PurchaseTextResult::Done;

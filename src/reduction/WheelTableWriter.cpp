@@ -2,8 +2,7 @@
 
 #include "core/ByteOrder.h"
 #include "core/Gzip.h"
-
-#include <QSaveFile>
+#include "core/SafeSave.h"
 
 #include <limits>
 
@@ -161,9 +160,8 @@ bool WheelTableWriter::save(const QString& path)
     const QByteArray bytes = build();
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (const SaveResult saved = saveFile(path, bytes); !saved) {
+        m_error = QStringLiteral("无法保存文件\n") + saveFailureDetail(path, saved);
         return false;
     }
     return true;

@@ -137,6 +137,8 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         const int kept = m_doc->history()->addDrawsSilently(std::move(draws));
         current.curType.drawCount = static_cast<uint16_t>(std::min(kept, 0xFFFF));
     }
+    // What could not be read is still in the file: the first save over it keeps the old file.
+    m_doc->setDamagedFile(reader.hasError() ? fullPath : QString());
     if (reader.hasError())
         prompt().message(reader.errorString(), Prompt::Icon::Error);
     m_doc->setModified(false);

@@ -76,8 +76,11 @@ bool CVornelDoc::saveDocument(const QString& path)
         return false;
     }
     const CurrentType& current = currentType();
-    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_history->draws()))
+    const bool overDamaged = !m_damagedFile.isEmpty() && QFileInfo(path) == QFileInfo(m_damagedFile);
+    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_history->draws(), nullptr, overDamaged))
         return false;
+    if (overDamaged)
+        m_damagedFile.clear();
     setModified(false);
     return true;
 }

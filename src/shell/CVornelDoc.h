@@ -36,6 +36,11 @@ public:
     bool saveAs();
     bool saveDocument(const QString& path);
 
+    // The data file the open type came from when its draws could not all be read (empty when they could). The first
+    // save over it keeps the old file beside it.
+    void setDamagedFile(const QString& path) { m_damagedFile = path; }
+    QString damagedFile() const { return m_damagedFile; }
+
 signals:
     void modifiedSet(bool modified);
     // A save under a new name made `path` the document path.
@@ -44,6 +49,7 @@ signals:
 private:
     HistoryModel* m_history;
     QString m_path;
+    QString m_damagedFile;
     bool m_modified = false;
     bool m_typeOpen = false;
 };

@@ -10,9 +10,16 @@ namespace sarvello {
 
 Prompt::Answer MessageBoxPrompt::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
+    return askWithDetail(text, {}, title, buttons, icon);
+}
+
+Prompt::Answer MessageBoxPrompt::askWithDetail(
+    const QString& text, const QString& detail, const QString& title, Buttons buttons, Icon icon)
+{
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? defaultPromptTitle() : title);
     box.setText(text);
+    box.setInformativeText(detail);
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);

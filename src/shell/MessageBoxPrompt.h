@@ -10,6 +10,8 @@ namespace sarvello {
 class MessageBoxPrompt : public Prompt {
 public:
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    Answer askWithDetail(
+        const QString& text, const QString& detail, const QString& title, Buttons buttons, Icon icon) override;
 };
 
 } // namespace sarvello

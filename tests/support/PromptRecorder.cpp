@@ -39,7 +39,13 @@ void PromptRecorder::expect(const QString& text, Answer answer)
 
 Prompt::Answer PromptRecorder::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    m_shown.append({text, title, buttons, icon});
+    return askWithDetail(text, {}, title, buttons, icon);
+}
+
+Prompt::Answer PromptRecorder::askWithDetail(
+    const QString& text, const QString& detail, const QString& title, Buttons buttons, Icon icon)
+{
+    m_shown.append({text, title, buttons, icon, detail});
     if (m_expected.isEmpty()) {
         m_mismatches << QStringLiteral("unexpected prompt: ") + text;
         return safeAnswer(buttons);

@@ -16,6 +16,7 @@ public:
         QString title;
         Buttons buttons;
         Icon icon;
+        QString detail; // the line below the text, from askWithDetail
     };
 
     PromptRecorder();
@@ -25,6 +26,9 @@ public:
     void expect(const QString& text, Answer answer = Answer::Ok);
 
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    // The text is matched against the expected one as with ask(); the detail is recorded for the test to check.
+    Answer askWithDetail(
+        const QString& text, const QString& detail, const QString& title, Buttons buttons, Icon icon) override;
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;

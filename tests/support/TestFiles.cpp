@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace sarvello::test {
 
@@ -76,9 +79,19 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 int runProgram(const QString& program, const QStringList& args, QByteArray* out, QByteArray* err,
-               const QByteArray& input)
+    const QByteArray& input, qint64 fileSizeLimit)
 {
     QProcess process;
+    if (fileSizeLimit >= 0) {
+        // Runs in the child between fork and exec; an ignored signal stays ignored across exec.
+        process.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.start(program, args);
     if (!process.waitForStarted(10000))
         return -1;
@@ -92,6 +105,25 @@ int runProgram(const QString& program, const QStringList& args, QByteArray* out,
     if (err)
         *err = process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_previous = limit.rlim_cur;
+    m_previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_previous);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, m_previousHandler);
 }
 
 } // namespace sarvello::test

@@ -20,8 +20,24 @@ std::vector<NUMSTRUCT> makeHistory(int count);
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
 
-// Runs a program with arguments; returns its exit code (-1 when it cannot run) and fills the outputs.
+// Runs a program with arguments; returns its exit code (-1 when it cannot run) and fills the outputs. A
+// `fileSizeLimit` of 0 or more lets the program write no file past that many bytes, as if the disk were full there.
 int runProgram(const QString& program, const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr,
-               const QByteArray& input = {});
+    const QByteArray& input = {}, qint64 fileSizeLimit = -1);
+
+// While it lives, this process can write no file past `bytes` bytes: the system refuses the write that would pass
+// the limit (EFBIG), as a full disk would. SIGXFSZ is ignored meanwhile, so the writer sees the failure instead of
+// being killed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long m_previous = 0;
+    void (*m_previousHandler)(int) = nullptr;
+};
 
 } // namespace sarvello::test

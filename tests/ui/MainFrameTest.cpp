@@ -296,6 +296,48 @@ private slots:
         QVERIFY(!m_app->document()->isModified());
     }
 
+    // The draws past the damage are still in the file: the first save over it keeps the old file beside it.
+    void savingOverADamagedFileKeepsTheOldFile()
+    {
+        const QString path = writeType(m_data->path(), QStringLiteral("a.vrd"), "cut", 1, 40);
+        QVERIFY(test::writeFile(path, test::readFile(path).chopped(20)));
+        const QByteArray old = test::readFile(path);
+        const QString copy = path + QStringLiteral(".damaged");
+        CMainFrame* frame = start();
+        test::PromptRecorder recorder;
+        recorder.expect(QStringLiteral("文件数据损坏！"));
+        QVERIFY(m_app->openDocumentFile(path));
+        HistoryModel* history = frame->historyView()->historyModel();
+        QVERIFY(history->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true) >= 0);
+
+        // A save cut short keeps the draws marked as changed and writes no copy either.
+        recorder.expect(QStringLiteral("无法保存文件"));
+        {
+            const test::FileSizeLimit limit(10);
+            frame->action(CMainFrame::CmdFileSave)->trigger();
+        }
+        QVERIFY(m_app->document()->isModified());
+        QCOMPARE(test::readFile(path), old);
+        QVERIFY(!QFile::exists(copy));
+
+        recorder.expect(QStringLiteral("文件已保存。"));
+        frame->action(CMainFrame::CmdFileSave)->trigger();
+        QCOMPARE(recorder.problems(), QStringList());
+        QCOMPARE(recorder.shown().at(1).detail,
+            QDir::toNativeSeparators(copy) + QStringLiteral("：文件超出了系统允许的大小"));
+        QCOMPARE(
+            recorder.shown().at(2).detail, QStringLiteral("原来损坏的文件已保留为：") + QDir::toNativeSeparators(copy));
+        QCOMPARE(test::readFile(copy), old);
+        QVERIFY(!m_app->document()->isModified());
+        QVERIFY(loadDataFile(path).error.isEmpty());
+
+        // Only the first save keeps a copy: the file is whole now.
+        history->addDraw(test::makeDraw(100, {1, 2, 3, 4, 5, 7}, 7), true);
+        frame->action(CMainFrame::CmdFileSave)->trigger();
+        QCOMPARE(recorder.shown().size(), 3);
+        QCOMPARE(test::readFile(copy), old);
+    }
+
     void theSaveQueryDecides_data()
     {
         QTest::addColumn<int>("answer");

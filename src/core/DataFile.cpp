@@ -89,7 +89,7 @@ QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vect
     if (stored.compressed == 0 && stored.urlBlockSize != 0) {
         // One flag tells for both blocks whether they are packed, and the draws are always written packed: a raw URL
         // block of an older file is packed in its place, so that it reads back as the same sources.
-        const QByteArray packed = gzipCompress(bytes.constData() + kUrlBlockOffset, stored.urlBlockSize);
+        const QByteArray packed = gzipCompress(QByteArrayView(bytes).sliced(kUrlBlockOffset, stored.urlBlockSize));
         if (packed.size() > 0xFFFF)
             return QStringLiteral("无法保存文件");
         bytes.replace(kUrlBlockOffset, stored.urlBlockSize, packed);

@@ -35,9 +35,9 @@ QByteArray PurchaseFileWriter::encode(const PurchaseList& list)
     auto numberBlocks = std::async(std::launch::async, [&list] {
         const auto& numbers = list.numberBlock();
         const auto& specials = list.specialBlock();
-        return std::pair(gzipCompress(reinterpret_cast<const char*>(numbers.data()), numbers.size()),
+        return std::pair(gzipCompress(QByteArrayView(numbers.data(), numbers.size())),
                          list.hasSpecialBlock()
-                             ? gzipCompress(reinterpret_cast<const char*>(specials.data()), specials.size())
+                             ? gzipCompress(QByteArrayView(specials.data(), specials.size()))
                              : QByteArray());
     });
     const QByteArray entryBlock = gzipCompress(records);

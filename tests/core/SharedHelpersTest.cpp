@@ -61,17 +61,81 @@ TEST(DataDirectory, EnvironmentOverrides)
     qunsetenv("SARVELLO_DATA_DIR");
 }
 
-TEST(Gzip, BoundedInflationStopsAtTheLimit)
+namespace {
+
+// Bytes of small numbers, like the records of a draw block: they pack, but not trivially.
+QByteArray smallNumbers(int size)
 {
-    const QByteArray big(8 * 1024 * 1024, 'x');
+    QByteArray bytes(size, Qt::Uninitialized);
+    uint32_t state = 7;
+    for (char& byte : bytes) {
+        state = state * 214013u + 2531011u;
+        byte = static_cast<char>((state >> 16) % 40);
+    }
+    return bytes;
+}
+
+QByteArray flipped(QByteArray bytes, qsizetype at)
+{
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x21);
+    return bytes;
+}
+
+// A member whose trailer declares `size` bytes.
+QByteArray declaring(QByteArray member, uint32_t size)
+{
+    for (int i = 0; i < 4; ++i)
+        member[member.size() - 4 + i] = static_cast<char>(size >> (8 * i));
+    return member;
+}
+
+} // namespace
+
+TEST(Gzip, InflatesWithinTheLimitAndKeepsWhatPrecedesDamage)
+{
+    const QByteArray big = smallNumbers(300000);
     const QByteArray packed = gzipCompress(big);
-    const GunzipResult some = gunzipBounded(packed, 1000);
-    EXPECT_TRUE(some.ok);
-    EXPECT_EQ(some.data, big.left(1000));
-    const GunzipResult all = gunzipBounded(packed, big.size() + 1);
-    EXPECT_TRUE(all.ok);
-    EXPECT_EQ(all.data.size(), big.size());
-    EXPECT_FALSE(gunzipBounded(QByteArray("not gzip at all"), 100).ok);
+    const QByteArray hello = gzipCompress(QByteArrayView("hello"));
+    const QByteArray world = gzipCompress(QByteArrayView("world!"));
+    const std::size_t all = 1 << 20;
+    struct Case {
+        const char* what;
+        QByteArray stream;
+        std::size_t limit;
+        bool ok;
+        QByteArray source; // the result is a prefix of it ...
+        qsizetype least, most; // ... of this many bytes
+    };
+    const Case cases[] = {
+        {"sound stream", packed, all, true, big, big.size(), big.size()},
+        {"limit exactly the stream", packed, std::size_t(big.size()), true, big, big.size(), big.size()},
+        {"limit below the stream", packed, 1000, true, big, 1000, 1000},
+        {"limit of nothing", packed, 0, true, big, 0, 0},
+        {"empty stream", gzipCompress(QByteArrayView()), 0, true, {}, 0, 0},
+        {"members one after another", hello + world, all, true, "helloworld!", 11, 11},
+        {"bytes after the member that are none", hello + "xyz", all, false, "hello", 5, 5},
+        {"zeros after the member", hello + QByteArray(8, '\0'), all, false, "hello", 5, 5},
+        {"wrong checksum", flipped(hello, hello.size() - 8), all, false, "hello", 5, 5},
+        {"wrong checksum, stream as long as the limit", flipped(hello, hello.size() - 8), 5, false, "hello", 5, 5},
+        {"declared size too small", declaring(packed, 1000), all, false, big, big.size(), big.size()},
+        {"declared size too large", declaring(hello, 6), all, false, "hello", 5, 5},
+        {"declared size past the limit and any ratio", declaring(hello, 0xFFFFFFFFu), all, false, "hello", 5, 5},
+        {"cut in the middle", packed.left(packed.size() / 2), all, false, big, big.size() * 4 / 10, big.size() - 1},
+        {"cut inside the trailer", packed.left(packed.size() - 3), all, false, big, big.size(), big.size()},
+        {"damaged in the middle", flipped(packed, packed.size() / 2), all, false, big, big.size() * 4 / 10, big.size()},
+        {"header only", hello.left(10), all, false, {}, 0, 0},
+        {"not gzip", "not gzip at all", all, false, {}, 0, 0},
+        {"nothing", {}, all, false, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const GunzipResult result = gunzipBounded(c.stream, c.limit);
+        EXPECT_EQ(result.ok, c.ok) << c.what;
+        EXPECT_GE(result.data.size(), c.least) << c.what;
+        EXPECT_LE(result.data.size(), c.most) << c.what;
+        // After damage the output may go on with garbage; what came before it must be the data.
+        const qsizetype sound = c.ok ? result.data.size() : std::min(result.data.size(), c.least);
+        EXPECT_EQ(result.data.left(sound), c.source.left(sound)) << c.what;
+    }
 }
 
 TEST(PromptRecorder, ChecksTextsAndAnswers)

@@ -10,6 +10,11 @@ void out(const QString& text)
     std::fputs(text.toUtf8().constData(), stdout);
 }
 
+void outUtf8(QByteArrayView text)
+{
+    std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), stdout);
+}
+
 void err(const QString& text)
 {
     std::fputs(text.toUtf8().constData(), stderr);

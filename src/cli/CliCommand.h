@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QMap>
 #include <QStringList>
@@ -23,6 +24,8 @@ const std::vector<CliCommand>& commands();
 // Output helpers: standard output and standard error as UTF-8.
 void out(const QString& text);
 void err(const QString& text);
+// Writes bytes that are already UTF-8 to standard output.
+void outUtf8(QByteArrayView text);
 
 // Parses arguments: positionals in order, "--flag" or "--key value" options.
 struct Arguments {

@@ -86,6 +86,36 @@ QJsonObject drawJson(const TYPESTRUCT& type, const NUMSTRUCT& d)
     return object;
 }
 
+// Writes the draws as the indented JSON array of their objects, one draw at a time: the whole array as JSON values
+// would take about eighty times the memory of the draws.
+void writeDrawsJson(const TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws)
+{
+    constexpr qsizetype kFlushAt = 64 * 1024;
+    QByteArray text("[");
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        // The object alone, each line moved in by one level and without its final line break.
+        const QByteArray object = QJsonDocument(drawJson(type, draws[i])).toJson(QJsonDocument::Indented);
+        qsizetype start = 0;
+        while (start < object.size()) {
+            qsizetype end = object.indexOf('\n', start);
+            if (end < 0)
+                end = object.size();
+            if (start > 0)
+                text += '\n';
+            text += "    ";
+            text += QByteArrayView(object).sliced(start, end - start);
+            start = end + 1;
+        }
+        if (text.size() >= kFlushAt) {
+            outUtf8(text);
+            text.clear();
+        }
+    }
+    text += "\n]\n";
+    outUtf8(text);
+}
+
 } // namespace
 
 int runInfo(const QStringList& args)
@@ -134,10 +164,7 @@ int runDraws(const QStringList& args)
         return BadInput;
     const DataFileContents& c = file.contents;
     if (a.has(QStringLiteral("--json"))) {
-        QJsonArray array;
-        for (const NUMSTRUCT& d : c.draws)
-            array.append(drawJson(c.type, d));
-        out(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        writeDrawsJson(c.type, c.draws);
     } else {
         out(drawsToCsv(c.type, c.draws));
     }

@@ -2,6 +2,9 @@
 
 #include "support/TestFiles.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,4 +84,28 @@ TEST_F(CliDataTest, CsvRoundTripThroughImportKeepsSources)
     EXPECT_EQ(load.contents.draws[0].specialNumber, 2);
     ASSERT_EQ(load.contents.sources.size(), 1u);
     EXPECT_STREQ(load.contents.sources[0]->url, "http://example.invalid/draws");
+}
+
+TEST_F(CliDataTest, DrawsAsJsonAreOneIndentedArray)
+{
+    for (int count : {0, 1, 3}) {
+        const QString path = m_dir.filePath(QStringLiteral("j%1.vrd").arg(count));
+        TYPESTRUCT type = makeType("ssq", 1, 33, 6, 16);
+        ASSERT_EQ(saveDataFile(path, type, {}, makeHistory(count)), QString());
+        QByteArray out;
+        ASSERT_EQ(runProgram(kCli, {QStringLiteral("draws"), path, QStringLiteral("--json")}, &out), 0);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(out, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << count << ": " << error.errorString().toStdString();
+        ASSERT_TRUE(document.isArray()) << count;
+        ASSERT_EQ(document.array().size(), count);
+        // Written draw by draw, the text is still exactly that of the whole array.
+        EXPECT_EQ(out, document.toJson(QJsonDocument::Indented)) << count;
+        if (count == 3) {
+            const QJsonObject last = document.array().last().toObject();
+            EXPECT_EQ(last.value(QStringLiteral("issue")).toString(), QStringLiteral("3"));
+            EXPECT_EQ(last.value(QStringLiteral("numbers")).toArray().size(), 6);
+            EXPECT_EQ(last.value(QStringLiteral("special")).toInt(), 3);
+        }
+    }
 }

@@ -38,6 +38,8 @@ bool FastFilterKernel::eligible(const FilterPlan& plan, const NumberSet& set)
 {
     if (plan.freeCount > 64 || (plan.context.positional && plan.freeCount > kMainNumberSlots))
         return false;
+    if (std::bit_width(static_cast<unsigned>(std::max(plan.total, 0))) > kMaxPlanes)
+        return false;
     // One OR over the bytes, eight at a time: a number of 64 or more leaves bit 6 or 7 set in some byte.
     const uint8_t* bytes = set.combinations.data();
     const std::size_t size = set.combinations.size();
@@ -210,12 +212,10 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
     m_planes = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(m_total))));
     const int positions = m_positional ? std::max(m_n, 1) : 1;
     m_window.assign(static_cast<std::size_t>(positions) * 64 * m_windowWords, 0);
-    m_bankerPlanes.assign(static_cast<std::size_t>(m_windowWords) * m_planes, 0);
+    m_prefixPlanes.assign(static_cast<std::size_t>(m_windowWords) * m_planes, 0);
     m_validBits.assign(static_cast<std::size_t>(m_windowWords), 0);
     m_atMax.assign(static_cast<std::size_t>(m_windowWords), 0);
     m_belowMin.assign(static_cast<std::size_t>(m_windowWords), 0);
-    // The planes after each prefix position; position 0 holds the bankers' repeats.
-    m_depthPlanes.assign(m_bankerPlanes.size() * static_cast<std::size_t>(std::max(m_n, 1)), 0);
     const int mainCount = std::clamp(plan.context.mainCount, 0, kMainNumberSlots);
     for (int j = 0; j < draws; ++j) {
         const NUMSTRUCT& draw = plan.window[static_cast<std::size_t>(j)];
@@ -232,21 +232,20 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
         const int bankerRepeats = m_positional ? 0 : std::popcount(drawMask(draw, plan.context.mainCount) & m_bankers);
         for (int p = 0; p < m_planes; ++p) {
             if (bankerRepeats >> p & 1)
-                m_bankerPlanes[static_cast<std::size_t>(word) * m_planes + p] |= bit;
+                m_prefixPlanes[static_cast<std::size_t>(word) * m_planes + p] |= bit;
         }
     }
-    std::copy(m_bankerPlanes.begin(), m_bankerPlanes.end(), m_depthPlanes.begin());
 }
 
 // Draws whose count (bit-sliced over the planes) is at least `threshold`.
-SARVELLO_INLINE uint64_t FastFilterKernel::atLeast(const uint64_t* planes, int64_t threshold) const
+SARVELLO_INLINE uint64_t FastFilterKernel::atLeast(const uint64_t* planes, int count, int64_t threshold)
 {
     if (threshold <= 0)
         return ~0ULL;
-    if (threshold >= (int64_t{1} << m_planes))
+    if (threshold >= (int64_t{1} << count))
         return 0;
     uint64_t greater = 0, equal = ~0ULL;
-    for (int p = m_planes - 1; p >= 0; --p) {
+    for (int p = count - 1; p >= 0; --p) {
         if (threshold >> p & 1) {
             equal &= planes[p];
         } else {
@@ -273,46 +272,98 @@ SARVELLO_INLINE void FastFilterKernel::add(State& state, int position, unsigned 
     state.reversed |= 1ULL << (63 - x);
 }
 
-SARVELLO_INLINE void FastFilterKernel::addToPlanes(uint64_t* planes, int position, unsigned x) const
+SARVELLO_INLINE const uint64_t* FastFilterKernel::windowMasks(int position, unsigned x) const
 {
-    const uint64_t* masks = &m_window[(static_cast<std::size_t>(position) * m_stride + x) * m_windowWords];
-    for (int w = 0; w < m_windowWords; ++w) {
-        uint64_t carry = masks[w];
-        uint64_t* word = planes + static_cast<std::size_t>(w) * m_planes;
-        // Every plane is visited: a loop that stops when the carry dies out mispredicts half the time.
-        for (int p = 0; p < m_planes; ++p) {
-            const uint64_t next = word[p] & carry;
-            word[p] ^= carry;
-            carry = next;
-        }
-    }
+    return &m_window[(static_cast<std::size_t>(position) * m_stride + x) * m_windowWords];
 }
 
 // Draws whose count (bit-sliced over the planes) is exactly `value`.
-SARVELLO_INLINE uint64_t FastFilterKernel::exactly(const uint64_t* planes, int64_t value) const
+SARVELLO_INLINE uint64_t FastFilterKernel::exactly(const uint64_t* planes, int count, int64_t value)
 {
-    if (value < 0 || value >= (int64_t{1} << m_planes))
+    if (value < 0 || value >= (int64_t{1} << count))
         return 0;
     uint64_t equal = ~0ULL;
-    for (int p = 0; p < m_planes; ++p)
+    for (int p = 0; p < count; ++p)
         equal &= (value >> p & 1) ? planes[p] : ~planes[p];
     return equal;
 }
 
-void FastFilterKernel::prepareWindowPrefix(const uint64_t* planes)
+// Moves the planes from the prefix held so far to the one of `free`, whose positions before `from` are unchanged,
+// and prepares the largest-repeat test of the last number in the same pass over the words.
+void FastFilterKernel::movePrefixPlanes(const uint8_t* free, int from, int last)
 {
-    m_prefixFailsWindow = false;
-    m_prefixReachesMin = m_mostRepeat.lo <= 0;
-    for (int w = 0; w < m_windowWords; ++w) {
-        const uint64_t* word = planes + static_cast<std::size_t>(w) * m_planes;
-        const uint64_t valid = m_validBits[static_cast<std::size_t>(w)];
-        if (atLeast(word, m_mostRepeat.hi + 1) & valid)
-            m_prefixFailsWindow = true;
-        if (atLeast(word, m_mostRepeat.lo) & valid)
-            m_prefixReachesMin = true;
-        m_atMax[static_cast<std::size_t>(w)] = exactly(word, m_mostRepeat.hi) & valid;
-        m_belowMin[static_cast<std::size_t>(w)] = exactly(word, m_mostRepeat.lo - 1) & valid;
+    const uint64_t* leaving[64];
+    const uint64_t* entering[64];
+    int left = 0, entered = 0;
+    for (int j = from; j < last; ++j) {
+        if (m_prefixValid) {
+            if (m_prefixNumbers[j] == free[j])
+                continue;
+            leaving[left++] = windowMasks(j, m_prefixNumbers[j]);
+        }
+        entering[entered++] = windowMasks(j, free[j]);
     }
+    switch (m_planes) {
+    case 1:
+        movePlanes<1>(leaving, left, entering, entered);
+        break;
+    case 2:
+        movePlanes<2>(leaving, left, entering, entered);
+        break;
+    case 3:
+        movePlanes<3>(leaving, left, entering, entered);
+        break;
+    case 4:
+        movePlanes<4>(leaving, left, entering, entered);
+        break;
+    case 5:
+        movePlanes<5>(leaving, left, entering, entered);
+        break;
+    default:
+        movePlanes<0>(leaving, left, entering, entered);
+        break;
+    }
+}
+
+template <int Planes>
+void FastFilterKernel::movePlanes(
+    const uint64_t* const* leaving, int left, const uint64_t* const* entering, int entered)
+{
+    const int count = Planes > 0 ? Planes : m_planes;
+    bool fails = false;
+    bool reaches = m_mostRepeat.lo <= 0;
+    uint64_t* word = m_prefixPlanes.data();
+    for (int w = 0; w < m_windowWords; ++w, word += count) {
+        uint64_t planes[Planes > 0 ? Planes : kMaxPlanes];
+        for (int p = 0; p < count; ++p)
+            planes[p] = word[p];
+        // Every plane is visited: a loop that stops when the borrow or carry dies out mispredicts half the time.
+        for (int i = 0; i < left; ++i) {
+            uint64_t borrow = leaving[i][w];
+            for (int p = 0; p < count; ++p) {
+                const uint64_t next = ~planes[p] & borrow;
+                planes[p] ^= borrow;
+                borrow = next;
+            }
+        }
+        for (int i = 0; i < entered; ++i) {
+            uint64_t carry = entering[i][w];
+            for (int p = 0; p < count; ++p) {
+                const uint64_t next = planes[p] & carry;
+                planes[p] ^= carry;
+                carry = next;
+            }
+        }
+        for (int p = 0; p < count; ++p)
+            word[p] = planes[p];
+        const uint64_t valid = m_validBits[static_cast<std::size_t>(w)];
+        fails = fails || (atLeast(planes, count, m_mostRepeat.hi + 1) & valid) != 0;
+        reaches = reaches || (atLeast(planes, count, m_mostRepeat.lo) & valid) != 0;
+        m_atMax[static_cast<std::size_t>(w)] = exactly(planes, count, m_mostRepeat.hi) & valid;
+        m_belowMin[static_cast<std::size_t>(w)] = exactly(planes, count, m_mostRepeat.lo - 1) & valid;
+    }
+    m_prefixFailsWindow = fails;
+    m_prefixReachesMin = reaches;
 }
 
 template <bool Wide>
@@ -342,20 +393,14 @@ SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
             }
         }
         if (!m_prefixValid || from < last) {
-            const std::size_t planeSize = m_bankerPlanes.size();
             for (int j = from; j < last; ++j) {
                 State& next = m_depth[static_cast<std::size_t>(j) + 1];
                 next = m_depth[static_cast<std::size_t>(j)];
                 add(next, j, free[j]);
-                if (window) {
-                    uint64_t* planes = m_depthPlanes.data() + (static_cast<std::size_t>(j) + 1) * planeSize;
-                    std::copy_n(planes - planeSize, planeSize, planes);
-                    addToPlanes(planes, j, free[j]);
-                }
-                m_prefixNumbers[j] = free[j];
             }
             if (window)
-                prepareWindowPrefix(m_depthPlanes.data() + static_cast<std::size_t>(last) * planeSize);
+                movePrefixPlanes(free, from, last);
+            std::copy(free + from, free + last, m_prefixNumbers + from);
             std::memcpy(&m_prefixWord, m_prefixNumbers, 8);
             m_prefixValid = true;
         }
@@ -364,7 +409,7 @@ SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
         s = m_depth[static_cast<std::size_t>(last)];
         add(s, last, free[last]);
     } else if (window) {
-        prepareWindowPrefix(m_bankerPlanes.data());
+        movePrefixPlanes(free, 0, 0);
         return !m_prefixFailsWindow && m_prefixReachesMin && testState(nullptr, s);
     }
     if (!testState(free, s))
@@ -372,7 +417,7 @@ SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
     if (!window)
         return !m_windowOn || m_mostRepeat.passes(0);
     const unsigned x = free[m_n - 1];
-    const uint64_t* masks = &m_window[(static_cast<std::size_t>(m_n - 1) * m_stride + x) * m_windowWords];
+    const uint64_t* masks = windowMasks(m_n - 1, x);
     bool reached = m_prefixReachesMin;
     for (int w = 0; w < m_windowWords; ++w) {
         if (m_atMax[static_cast<std::size_t>(w)] & masks[w])

@@ -34,6 +34,7 @@ public:
 
 private:
     static constexpr int kLaneWords = 3;
+    static constexpr int kMaxPlanes = 16;
     static constexpr int kLanes = kLaneWords * 8;
     enum Lane { Odd, Big, TailHigh, Repeat, Adjoint, Zone1, Div1 = Zone1 + 4, Group1 = Div1 + 3 };
     static_assert(Group1 + 10 <= kLanes);
@@ -54,14 +55,18 @@ private:
     };
 
     SARVELLO_INLINE void add(State& state, int position, unsigned x) const;
-    SARVELLO_INLINE void addToPlanes(uint64_t* planes, int position, unsigned x) const;
+    // The draws of the window that hold `x` at `position` (any position for kinds where position does not matter).
+    SARVELLO_INLINE const uint64_t* windowMasks(int position, unsigned x) const;
     // Wide: eight bytes can be read at `free`, so the numbers before the last are compared in one step.
     template <bool Wide>
     SARVELLO_INLINE bool test(const uint8_t* free);
     SARVELLO_INLINE bool testState(const uint8_t* free, const State& state);
-    SARVELLO_INLINE uint64_t exactly(const uint64_t* planes, int64_t value) const;
-    void prepareWindowPrefix(const uint64_t* planes);
-    SARVELLO_INLINE uint64_t atLeast(const uint64_t* planes, int64_t threshold) const;
+    static SARVELLO_INLINE uint64_t exactly(const uint64_t* planes, int count, int64_t value);
+    void movePrefixPlanes(const uint8_t* free, int from, int last);
+    // Planes: the plane count when known while compiling, 0 for m_planes.
+    template <int Planes>
+    void movePlanes(const uint64_t* const* leaving, int left, const uint64_t* const* entering, int entered);
+    static SARVELLO_INLINE uint64_t atLeast(const uint64_t* planes, int count, int64_t threshold);
     SARVELLO_INLINE void loop(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
                               int64_t& candidates, int64_t& survivors);
     void loopWithPopcount(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
@@ -105,13 +110,13 @@ private:
     int m_windowWords = 0;
     int m_planes = 0;
     std::vector<uint64_t> m_window;         // m_windowWords words per (position, number)
-    std::vector<uint64_t> m_bankerPlanes;   // the bankers' repeats with each draw, m_planes per word
     std::vector<uint64_t> m_validBits;      // the draw bits in use, per word
 
     // Combinations in generation order share all numbers but the last with the one before most of the time, and
     // when the prefix changes, its first numbers mostly stay. m_depth[j] is the state after the first j numbers of
-    // the prefix (m_depth[0] the bankers), m_depthPlanes the window planes after them; only the positions from the
-    // first changed one on are measured again, and for each combination only its last number is added.
+    // the prefix (m_depth[0] the bankers); only the positions from the first changed one on are measured again, and
+    // for each combination only its last number is added. The window planes count the repeats of the bankers and
+    // the whole prefix, kept in place: a new prefix takes out the numbers that left it and puts in the new ones.
     State m_start;
     std::vector<State> m_depth;
     bool m_prefixValid = false;
@@ -119,7 +124,7 @@ private:
     uint64_t m_prefixWord = 0;
     uint64_t m_prefixMask = 0;
     int64_t m_size = 0;     // combinations in the array being run
-    std::vector<uint64_t> m_depthPlanes;
+    std::vector<uint64_t> m_prefixPlanes;   // the repeats with each draw, m_planes per word
     // The largest-repeat test for the last number, prepared once per prefix: draws the prefix already repeats `max`
     // times fail the combination when the last number is in them too; draws at min - 1 reach the min with it.
     bool m_prefixFailsWindow = false;

@@ -116,11 +116,12 @@ void BM_Generate33Choose6(benchmark::State& state)
     }
 }
 
-void filterRun(benchmark::State& state, int poolSize, bool wide)
+void filterRun(benchmark::State& state, int poolSize, bool wide, int window = 50)
 {
     NumberSet set = generateAll(poolSize);
-    const std::vector<NUMSTRUCT> draws = history(poolSize, 2000);
-    const FilterSettings settings = everyFilter(poolSize, wide);
+    const std::vector<NUMSTRUCT> draws = history(poolSize, std::max(2000, window));
+    FilterSettings settings = everyFilter(poolSize, wide);
+    settings.HISTORYMOSTREPEATAMOUNT = window;
     const MeasureContext context{1, poolSize, 6, false, false};
     int64_t survivors = 0;
     for (auto _ : state) {
@@ -142,6 +143,12 @@ void BM_Filter33Choose6Typical(benchmark::State& state)
 void BM_Filter33Choose6EverythingPasses(benchmark::State& state)
 {
     filterRun(state, 33, true);
+}
+
+// The largest repeat over 5,000 draws: its bit planes span 79 words per number.
+void BM_Filter33Choose6LongWindow(benchmark::State& state)
+{
+    filterRun(state, 33, true, 5000);
 }
 
 // One cheap row alone: the cost of walking the set and measuring each combination at all.
@@ -182,5 +189,6 @@ void BM_GenerateAndFilter49Choose6(benchmark::State& state)
 BENCHMARK(BM_Generate33Choose6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter33Choose6Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter33Choose6EverythingPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter33Choose6LongWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filter33Choose6SumOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateAndFilter49Choose6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

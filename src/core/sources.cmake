@@ -6,7 +6,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/RecentFileList.h
     core/RecentFileList.cpp
     core/SharedSelection.h
-    core/SharedSelection.cpp
+    core/NextDrawSelection.h
+    core/NextDrawSelection.cpp
 )
 list(APPEND SARVELLO_CORE_SOURCES
     core/ByteOrder.h

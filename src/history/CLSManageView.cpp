@@ -12,6 +12,7 @@
 #include "history/HistoryDelegate.h"
 #include "history/HistoryModel.h"
 #include "history/HistoryText.h"
+#include "shell/CVornelDoc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -329,6 +330,12 @@ QRect CLSManageView::rowRect(int row) const
 void CLSManageView::contextMenuEvent(QContextMenuEvent* event)
 {
     m_optionsMenu->popup(event->globalPos());
+}
+
+WorkView* createHistoryView(const ViewContext& context, QWidget* parent)
+{
+    context.doc.history()->typeChanged();
+    return new CLSManageView(context.doc.history(), parent);
 }
 
 } // namespace sarvello

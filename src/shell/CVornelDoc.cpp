@@ -12,9 +12,19 @@
 
 namespace sarvello {
 
-CVornelDoc::CVornelDoc(QObject* parent) : QObject(parent), m_history(new HistoryModel(this))
+CVornelDoc::CVornelDoc(QObject* parent)
+    : QObject(parent), m_history(new HistoryModel(this)), m_selection(new NextDrawSelectionModel(this))
 {
     connect(m_history, &HistoryModel::drawsChanged, this, [this] { setModified(true); });
+}
+
+void CVornelDoc::closeType()
+{
+    m_history->clear();
+    m_selection->clear();
+    m_purchaseList = PurchaseList{};
+    m_typeOpen = false;
+    setModified(false);
 }
 
 void CVornelDoc::setModified(bool modified)
@@ -47,8 +57,8 @@ bool CVornelDoc::save()
 bool CVornelDoc::saveAs()
 {
     QWidget* parent = QApplication::activeWindow();
-    QString target = askSaveFileName(parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"),
-                                     QStringLiteral("vrd"));
+    QString target = askSaveFileName(
+        parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"), QStringLiteral("vrd"));
     if (target.isEmpty())
         return false;
     if (QFileInfo(target).suffix().isEmpty())
@@ -58,7 +68,7 @@ bool CVornelDoc::saveAs()
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isDir()
         && !prompt().yesNo(QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
-                           Prompt::Icon::Warning, QStringLiteral("确认另存为")))
+            Prompt::Icon::Warning, QStringLiteral("确认另存为")))
         return false;
     if (!saveDocument(target))
         return false;

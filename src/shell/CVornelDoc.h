@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/NextDrawSelection.h"
+#include "purchase/PurchaseList.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,7 +11,8 @@ namespace sarvello {
 class HistoryModel;
 
 // The one document. The open type is the current-type state and its draws live in the history model; the document
-// adds the path of the data file, the modified flag, the save query and saving.
+// adds the path of the data file, the modified flag, the save query and saving, and owns what belongs to the open
+// type besides its draws: the next-draw selection and the purchase list.
 class CVornelDoc : public QObject {
     Q_OBJECT
 
@@ -16,6 +20,11 @@ public:
     explicit CVornelDoc(QObject* parent = nullptr);
 
     HistoryModel* history() const { return m_history; }
+    NextDrawSelectionModel& nextDrawSelection() { return *m_selection; }
+    PurchaseList& purchaseList() { return m_purchaseList; }
+
+    // Forgets the open type: no draws, an empty selection and purchase list, not modified.
+    void closeType();
 
     // True while a type is open (the history list exists).
     bool typeOpen() const { return m_typeOpen; }
@@ -48,6 +57,8 @@ signals:
 
 private:
     HistoryModel* m_history;
+    NextDrawSelectionModel* m_selection;
+    PurchaseList m_purchaseList;
     QString m_path;
     QString m_damagedFile;
     bool m_modified = false;

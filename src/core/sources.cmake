@@ -17,6 +17,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/CurrentType.cpp
     core/DrawRules.h
     core/DrawRules.cpp
+    core/DrawHistory.h
+    core/DrawHistory.cpp
     core/Gzip.h
     core/Gzip.cpp
     core/DataFileReader.h

@@ -320,8 +320,10 @@ void CLSManageView::contextMenuEvent(QContextMenuEvent* event)
 
 WorkView* createHistoryView(const ViewContext& context, QWidget* parent)
 {
-    context.doc.history()->typeChanged();
-    return new CLSManageView(context.doc.history(), parent);
+    auto* model = new HistoryModel(&context.doc.draws());
+    auto* view = new CLSManageView(model, parent);
+    model->setParent(view);
+    return view;
 }
 
 } // namespace sarvello

@@ -11,7 +11,6 @@
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
 #include "history/CLSManageView.h"
-#include "history/HistoryModel.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
@@ -134,7 +133,7 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         TYPESTRUCT counts = type;
         reader.readDraws(counts, draws);
         current.curType.drawCount = 0;
-        const int kept = m_doc->history()->addDrawsSilently(std::move(draws));
+        const int kept = m_doc->draws().addDrawsSilently(std::move(draws));
         current.curType.drawCount = static_cast<uint16_t>(std::min(kept, 0xFFFF));
     }
     // What could not be read is still in the file: the first save over it keeps the old file.

@@ -3,7 +3,6 @@
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "core/TypeDocument.h"
-#include "history/HistoryModel.h"
 #include "shell/FileDialogs.h"
 
 #include <QApplication>
@@ -13,14 +12,14 @@
 namespace sarvello {
 
 CVornelDoc::CVornelDoc(QObject* parent)
-    : QObject(parent), m_history(new HistoryModel(this)), m_selection(new NextDrawSelectionModel(this))
+    : QObject(parent), m_draws(new DrawHistory(this)), m_selection(new NextDrawSelectionModel(this))
 {
-    connect(m_history, &HistoryModel::drawsChanged, this, [this] { setModified(true); });
+    connect(m_draws, &DrawHistory::drawsChanged, this, [this] { setModified(true); });
 }
 
 void CVornelDoc::closeType()
 {
-    m_history->clear();
+    m_draws->clear();
     m_selection->clear();
     m_purchaseList = PurchaseList{};
     m_typeOpen = false;
@@ -87,7 +86,7 @@ bool CVornelDoc::saveDocument(const QString& path)
     }
     const CurrentType& current = currentType();
     const bool overDamaged = !m_damagedFile.isEmpty() && QFileInfo(path) == QFileInfo(m_damagedFile);
-    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_history->draws(), nullptr, overDamaged))
+    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_draws->draws(), nullptr, overDamaged))
         return false;
     if (overDamaged)
         m_damagedFile.clear();

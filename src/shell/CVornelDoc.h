@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawHistory.h"
 #include "core/NextDrawSelection.h"
 #include "purchase/PurchaseList.h"
 
@@ -8,18 +9,16 @@
 
 namespace sarvello {
 
-class HistoryModel;
-
-// The one document. The open type is the current-type state and its draws live in the history model; the document
-// adds the path of the data file, the modified flag, the save query and saving, and owns what belongs to the open
-// type besides its draws: the next-draw selection and the purchase list.
+// The one document: the draws of the open type, the path of the data file, the modified flag, the save query and
+// saving, and what else belongs to the open type: the next-draw selection and the purchase list.
 class CVornelDoc : public QObject {
     Q_OBJECT
 
 public:
     explicit CVornelDoc(QObject* parent = nullptr);
 
-    HistoryModel* history() const { return m_history; }
+    // The draws of the open type; views read them, the history list and the open change them.
+    DrawHistory& draws() { return *m_draws; }
     NextDrawSelectionModel& nextDrawSelection() { return *m_selection; }
     PurchaseList& purchaseList() { return m_purchaseList; }
 
@@ -56,7 +55,7 @@ signals:
     void pathChanged(const QString& path);
 
 private:
-    HistoryModel* m_history;
+    DrawHistory* m_draws;
     NextDrawSelectionModel* m_selection;
     PurchaseList m_purchaseList;
     QString m_path;

@@ -15,6 +15,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/Records.cpp
     core/CurrentType.h
     core/CurrentType.cpp
+    core/TypeContext.h
+    core/TypeContext.cpp
     core/DrawRules.h
     core/DrawRules.cpp
     core/DrawHistory.h

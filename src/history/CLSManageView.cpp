@@ -28,8 +28,6 @@ namespace sarvello {
 CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     setObjectName(QStringLiteral("manageView"));
-    // The list is made when a type opens; its flags follow the type from here on.
-    currentType().deriveFlags();
 
     auto* header = new CLockableHeader(Qt::Horizontal, this);
     header->setSectionsClickable(false);

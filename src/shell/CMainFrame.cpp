@@ -51,6 +51,8 @@ CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent) : QMai
     setCursor(Qt::ArrowCursor);
     connect(&m_doc, &CVornelDoc::modifiedSet, this, [this] { setRefreshCodeOfAllViews(1); });
     connect(&m_doc.nextDrawSelection(), &NextDrawSelectionModel::changed, this, &CMainFrame::selectionChanged);
+    // A selection belongs to the type it was made for.
+    connect(&m_doc.typeContext(), &TypeContext::switched, this, [this] { m_doc.nextDrawSelection().clear(); });
     // The start page has the whole window; the navigation bar waits as a strip.
     m_navBar->collapse();
     updateCommandStates();
@@ -361,7 +363,7 @@ void CMainFrame::updateCommandStates()
 {
     const bool open = m_doc.typeOpen();
     for (const ViewEntry& v : viewTable()) {
-        const bool enabled = open && (!v.available || v.available(currentType().flags));
+        const bool enabled = open && (!v.available || v.available(m_doc.typeContext().flags()));
         if (QAction* a = action(v.command))
             a->setEnabled(enabled);
         // The navigation bar's way home stays open; it is only shown while a type is.

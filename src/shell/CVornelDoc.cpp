@@ -12,7 +12,8 @@
 namespace sarvello {
 
 CVornelDoc::CVornelDoc(QObject* parent)
-    : QObject(parent), m_draws(new DrawHistory(this)), m_selection(new NextDrawSelectionModel(this))
+    : QObject(parent), m_type(new TypeContext(this)), m_draws(new DrawHistory(this)),
+      m_selection(new NextDrawSelectionModel(this))
 {
     connect(m_draws, &DrawHistory::drawsChanged, this, [this] { setModified(true); });
 }
@@ -20,7 +21,7 @@ CVornelDoc::CVornelDoc(QObject* parent)
 void CVornelDoc::closeType()
 {
     m_draws->clear();
-    m_selection->clear();
+    m_type->close();
     m_purchaseList = PurchaseList{};
     m_typeOpen = false;
     setModified(false);

@@ -2,6 +2,7 @@
 
 #include "core/DrawHistory.h"
 #include "core/NextDrawSelection.h"
+#include "core/TypeContext.h"
 #include "purchase/PurchaseList.h"
 
 #include <QObject>
@@ -19,6 +20,9 @@ public:
 
     // The draws of the open type; views read them, the history list and the open change them.
     DrawHistory& draws() { return *m_draws; }
+    // The open type: its record, kind, flags and data file.
+    TypeContext& typeContext() { return *m_type; }
+    const TypeContext& typeContext() const { return *m_type; }
     NextDrawSelectionModel& nextDrawSelection() { return *m_selection; }
     PurchaseList& purchaseList() { return m_purchaseList; }
 
@@ -55,6 +59,7 @@ signals:
     void pathChanged(const QString& path);
 
 private:
+    TypeContext* m_type;
     DrawHistory* m_draws;
     NextDrawSelectionModel* m_selection;
     PurchaseList m_purchaseList;

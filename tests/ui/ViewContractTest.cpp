@@ -5,6 +5,7 @@
 #include "core/DataFile.h"
 #include "history/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSPlaceholderView.h"
 #include "shell/CVornelApp.h"
@@ -82,6 +83,8 @@ private slots:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // A first start opens the type list; close it at once.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
 
     void init()

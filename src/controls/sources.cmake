@@ -20,6 +20,8 @@ list(APPEND SARVELLO_UI_SOURCES
     controls/CColorListBox.cpp
     controls/CButtonEx.h
     controls/CButtonEx.cpp
+    controls/ControlBarBuilder.h
+    controls/ControlBarBuilder.cpp
     controls/ListSelection.h
     controls/ListSelection.cpp
 )

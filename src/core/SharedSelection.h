@@ -1,13 +1,11 @@
 #pragma once
 
-#include "purchase/PurchaseSources.h"
+#include "core/NextDrawSelection.h"
 
 namespace sarvello {
 
-// The next-draw selection of the open type, shared by the trend, curve and statistics views and the purchase list.
+// Compatibility accessor, to be removed once every caller takes the document's NextDrawSelectionModel: the selection
+// of the most recently made document (a detached one when there is none). Writing through it announces nothing.
 NextDrawSelection& nextDrawSelection();
-
-// Empties the next-draw selection; done whenever the open type changes.
-void resetSharedSelections();
 
 } // namespace sarvello

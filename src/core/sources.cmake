@@ -6,7 +6,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/RecentFileList.h
     core/RecentFileList.cpp
     core/SharedSelection.h
-    core/SharedSelection.cpp
+    core/NextDrawSelection.h
+    core/NextDrawSelection.cpp
 )
 list(APPEND SARVELLO_CORE_SOURCES
     core/ByteOrder.h
@@ -14,8 +15,12 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/Records.cpp
     core/CurrentType.h
     core/CurrentType.cpp
+    core/TypeContext.h
+    core/TypeContext.cpp
     core/DrawRules.h
     core/DrawRules.cpp
+    core/DrawHistory.h
+    core/DrawHistory.cpp
     core/Gzip.h
     core/Gzip.cpp
     core/DataFileReader.h

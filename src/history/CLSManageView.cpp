@@ -1,8 +1,8 @@
 #include "history/CLSManageView.h"
 
 #include "controls/BusyCursor.h"
-#include "controls/CButtonEx.h"
 #include "controls/CLockableHeader.h"
+#include "controls/ControlBarBuilder.h"
 #include "controls/ListFonts.h"
 #include "controls/ListSelection.h"
 #include "core/CurrentType.h"
@@ -12,15 +12,14 @@
 #include "history/HistoryDelegate.h"
 #include "history/HistoryModel.h"
 #include "history/HistoryText.h"
+#include "shell/CVornelDoc.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -29,8 +28,6 @@ namespace sarvello {
 CLSManageView::CLSManageView(HistoryModel* model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     setObjectName(QStringLiteral("manageView"));
-    // The list is made when a type opens; its flags follow the type from here on.
-    currentType().deriveFlags();
 
     auto* header = new CLockableHeader(Qt::Horizontal, this);
     header->setSectionsClickable(false);
@@ -119,25 +116,13 @@ void CLSManageView::buildBar()
 {
     m_bar = new QWidget;
     m_bar->setObjectName(QStringLiteral("bar154"));
-    m_bar->setFixedHeight(40);
-    auto* layout = new QHBoxLayout(m_bar);
-    layout->setContentsMargins(8, 4, 8, 4);
-    const std::pair<const char*, Command> buttons[] = {
-        {"增加号码", CmdAddDraw}, {"修改号码", CmdEditDraw}, {"删除号码", CmdDeleteDraws}, {"自动更新", CmdAutoUpdate}};
-    for (const auto& [text, id] : buttons) {
-        auto* button = new CButtonEx(QString::fromUtf8(text), m_bar);
-        button->setObjectName(QStringLiteral("button%1").arg(int(id)));
-        button->setTextColors(QColor(0, 0, 160), QColor(128, 128, 128));
-        connect(button, &QPushButton::clicked, this, [this, id = id] { action(id)->trigger(); });
-        layout->addWidget(button);
-    }
-    layout->addStretch();
-    auto* toggle = new QToolButton(m_bar);
-    toggle->setObjectName(QStringLiteral("button22001"));
-    toggle->setArrowType(Qt::DownArrow);
-    toggle->setFixedSize(13, 13);
-    connect(toggle, &QToolButton::clicked, this, [this] { action(CmdToggleBar)->toggle(); });
-    layout->addWidget(toggle, 0, Qt::AlignTop);
+    ControlBarBuilder bar(m_bar);
+    bar.setButtonTextColors(QColor(0, 0, 160), QColor(128, 128, 128));
+    bar.addButton(action(CmdAddDraw), QStringLiteral("增加号码"));
+    bar.addButton(action(CmdEditDraw), QStringLiteral("修改号码"));
+    bar.addButton(action(CmdDeleteDraws), QStringLiteral("删除号码"));
+    bar.addButton(action(CmdAutoUpdate), QStringLiteral("自动更新"));
+    bar.addStretch();
     m_bar->hide();
     // The bar is a top-level widget until the frame docks it; it goes with the view.
     connect(this, &QObject::destroyed, m_bar, &QObject::deleteLater);
@@ -329,6 +314,14 @@ QRect CLSManageView::rowRect(int row) const
 void CLSManageView::contextMenuEvent(QContextMenuEvent* event)
 {
     m_optionsMenu->popup(event->globalPos());
+}
+
+WorkView* createHistoryView(const ViewContext& context, QWidget* parent)
+{
+    auto* model = new HistoryModel(&context.doc.draws());
+    auto* view = new CLSManageView(model, parent);
+    model->setParent(view);
+    return view;
 }
 
 } // namespace sarvello

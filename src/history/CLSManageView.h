@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "shell/WorkView.h"
 
 #include <QTableView>
 
@@ -17,7 +18,7 @@ class HistoryModel;
 
 // The history list: every draw of the open type, one row each, in the order of the issue texts. The draws belong to
 // the model; the view adds, edits and deletes them through the draw entry dialog and runs the automatic update.
-class CLSManageView : public QTableView {
+class CLSManageView : public QTableView, public WorkView {
     Q_OBJECT
 
 public:
@@ -38,8 +39,10 @@ public:
 
     HistoryModel* historyModel() const { return m_model; }
 
+    QWidget* widget() override { return this; }
     // The menus merged into the frame's menu bar while the view is active: "选项(&O)" and "视图(&V)".
-    QList<QMenu*> menus() const { return {m_optionsMenu, m_viewMenu}; }
+    QList<QMenu*> menus() const override { return {m_optionsMenu, m_viewMenu}; }
+    QList<QWidget*> controlBars() const override { return {m_bar}; }
     QMenu* optionsMenu() const { return m_optionsMenu; }
     // The dialog bar 154 with its buttons; created hidden, the frame shows it with the view.
     QWidget* dialogBar() const { return m_bar; }
@@ -69,8 +72,8 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    QAction* makeAction(QMenu* menu, const QString& text, Command id, const QKeySequence& key,
-                        void (CLSManageView::*slot)());
+    QAction* makeAction(
+        QMenu* menu, const QString& text, Command id, const QKeySequence& key, void (CLSManageView::*slot)());
     void buildBar();
     void updateColumnWidths();
     // The whole width of a row in viewport coordinates.
@@ -86,5 +89,8 @@ private:
     UpdateRunner m_runUpdate;
     int m_lastWidth = -1;
 };
+
+// The factory of the view table: the list of the document's draws.
+WorkView* createHistoryView(const ViewContext& context, QWidget* parent);
 
 } // namespace sarvello

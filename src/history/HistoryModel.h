@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrawHistory.h"
 #include "core/Records.h"
 
 #include <QAbstractTableModel>
@@ -8,8 +9,9 @@
 
 namespace sarvello {
 
-// The draws of the open type, one row per draw, ordered by the text of the issue as the history list shows them.
-// It is the one owner of the draws; every view reads them from here.
+// The history list's presentation of the draws of the open type: one row per draw in the order of the
+// DrawHistory it shows, which owns them. The changing members pass straight on to that history; they stay here for
+// the list's commands, which work on rows.
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -17,7 +19,11 @@ public:
     // Colours of a cell as 0xRRGGBB, for the delegate that paints the list.
     enum Role { TextColorRole = Qt::UserRole + 1, BackgroundColorRole };
 
+    // Shows `history`, or a history of its own when it is null.
+    explicit HistoryModel(DrawHistory* history, QObject* parent = nullptr);
     explicit HistoryModel(QObject* parent = nullptr);
+
+    DrawHistory* drawHistory() const { return m_history; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,35 +33,25 @@ public:
     // The captions and the texts follow the open type; call this when it changed.
     void typeChanged();
 
-    const std::vector<NUMSTRUCT>& draws() const { return m_draws; }
-    const NUMSTRUCT& draw(int row) const { return m_draws[static_cast<std::size_t>(row)]; }
-    int count() const { return static_cast<int>(m_draws.size()); }
+    const std::vector<NUMSTRUCT>& draws() const { return m_history->draws(); }
+    const NUMSTRUCT& draw(int row) const { return m_history->draw(row); }
+    int count() const { return m_history->count(); }
+    int rowOfIssue(uint64_t issue) const { return m_history->rowOfIssue(issue); }
 
-    // The row that holds `issue`, or -1.
-    int rowOfIssue(uint64_t issue) const;
-
-    // Adds a draw as the history list does: a draw with the issue of a row is compared with it (the row's optional
-    // fields are merged into the new draw where it lacks them); the same draw is dropped (-1), a different one
-    // replaces the row when `silent`, otherwise only when the user agrees. Returns the row or -1.
-    int addDraw(NUMSTRUCT draw, bool silent);
-
-    // Adds many draws in one pass, with exactly the results of adding them one by one in silent mode, in
-    // O(n log n). Returns how many draws the list took: each new row and each replacement counts.
-    int addDrawsSilently(std::vector<NUMSTRUCT> draws);
-
-    void replaceDraw(int row, const NUMSTRUCT& draw);
-    void removeDraws(std::vector<int> rows);
-    void clear();
+    int addDraw(NUMSTRUCT draw, bool silent) { return m_history->addDraw(draw, silent); }
+    int addDrawsSilently(std::vector<NUMSTRUCT> draws) { return m_history->addDrawsSilently(std::move(draws)); }
+    void replaceDraw(int row, const NUMSTRUCT& draw) { m_history->replaceDraw(row, draw); }
+    void removeDraws(std::vector<int> rows) { m_history->removeDraws(std::move(rows)); }
+    void clear() { m_history->clear(); }
 
 signals:
-    // Any change of the draws; the document sets its modified flag on it.
+    // Any change of the draws (passed on from the history).
     void drawsChanged();
 
 private:
-    // Where a draw with `issue` stands or would stand in the order of issue texts.
-    std::size_t lowerBound(uint64_t issue) const;
+    void attach();
 
-    std::vector<NUMSTRUCT> m_draws;
+    DrawHistory* m_history;
 };
 
 } // namespace sarvello

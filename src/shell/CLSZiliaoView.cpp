@@ -146,4 +146,9 @@ void CLSZiliaoView::showPage(int command)
         m_browser->scrollToAnchor(anchor);
 }
 
+WorkView* createInfoView(const ViewContext&, QWidget* parent)
+{
+    return new CLSZiliaoView(parent);
+}
+
 } // namespace sarvello

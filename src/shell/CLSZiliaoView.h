@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WorkView.h"
+
 #include <QWidget>
 
 class QTextBrowser;
@@ -8,7 +10,7 @@ namespace sarvello {
 
 // The information view: a local page with the program's keys and a short guide to its views. The three
 // navigation commands that lead here open it at different sections.
-class CLSZiliaoView : public QWidget {
+class CLSZiliaoView : public QWidget, public WorkView {
     Q_OBJECT
 
 public:
@@ -22,6 +24,9 @@ public:
     void showPage(int command);
     int currentCommand() const { return m_command; }
 
+    QWidget* widget() override { return this; }
+    void showCommand(int command) override { showPage(command); }
+
     QTextBrowser* browser() const { return m_browser; }
 
     // The page itself, HTML.
@@ -31,5 +36,8 @@ private:
     QTextBrowser* m_browser = nullptr;
     int m_command = 0;
 };
+
+// The factory of the view table.
+WorkView* createInfoView(const ViewContext& context, QWidget* parent);
 
 } // namespace sarvello

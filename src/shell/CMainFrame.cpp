@@ -10,6 +10,7 @@
 #include "shell/CLSStartView.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
+#include "shell/ViewTable.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -32,43 +33,11 @@ namespace sarvello {
 
 namespace {
 
-struct ViewCommand {
-    int command;
-    const char* menuText;
-    Qt::Key key;
-};
-
-// The view table as the tools menu lists it.
-constexpr ViewCommand kViewCommands[] = {
-    {CMainFrame::CmdStartPage, "返回首页(&L)\tESC", Qt::Key_Escape},
-    {CMainFrame::CmdHistory, "历史数据(&M)\tF1", Qt::Key_F1},
-    {CMainFrame::CmdTrend, "走势分布(&T)\tF2", Qt::Key_F2},
-    {CMainFrame::CmdStatistics, "数值统计(&A)\tF3", Qt::Key_F3},
-    {CMainFrame::CmdGoldDiv, "黄金分割(&G)\tF4", Qt::Key_F4},
-    {CMainFrame::CmdFourier, "曲线轨迹(&F)\tF5", Qt::Key_F5},
-    {CMainFrame::CmdWheel, "过滤缩水(&W)\tF6", Qt::Key_F6},
-    {CMainFrame::CmdSimpleReduction, "简单缩水(&I)\tF7", Qt::Key_F7},
-    {CMainFrame::CmdPurchaseList, "清单列表(&P)\tF8", Qt::Key_F8},
-};
-
-struct NavButton {
-    int command;
-    const char* text;
-};
-
-constexpr NavButton kNavButtons[] = {
-    {CMainFrame::CmdHistory, "历史数据"},       {CMainFrame::CmdTrend, "走势分布"},
-    {CMainFrame::CmdStatistics, "数值统计"},    {CMainFrame::CmdGoldDiv, "黄金分割"},
-    {CMainFrame::CmdFourier, "曲线轨迹"},       {CMainFrame::CmdWheel, "过滤缩水"},
-    {CMainFrame::CmdSimpleReduction, "简单缩水"}, {CMainFrame::CmdPurchaseList, "清单列表"},
-};
-
 constexpr int kNavigationBarWidth = 100;
 
 } // namespace
 
-CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_doc(doc)
+CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent) : QMainWindow(parent), m_app(app), m_doc(doc)
 {
     setObjectName(QStringLiteral("mainFrame"));
     buildMenus();
@@ -81,6 +50,9 @@ CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent)
     setWindowTitle(bannerText());
     setCursor(Qt::ArrowCursor);
     connect(&m_doc, &CVornelDoc::modifiedSet, this, [this] { setRefreshCodeOfAllViews(1); });
+    connect(&m_doc.nextDrawSelection(), &NextDrawSelectionModel::changed, this, &CMainFrame::selectionChanged);
+    // A selection belongs to the type it was made for.
+    connect(&m_doc.typeContext(), &TypeContext::switched, this, [this] { m_doc.nextDrawSelection().clear(); });
     // The start page has the whole window; the navigation bar waits as a strip.
     m_navBar->collapse();
     updateCommandStates();
@@ -171,8 +143,10 @@ void CMainFrame::buildToolsMenu()
     tools->setObjectName(QStringLiteral("menuTools"));
     m_viewGroup = new QActionGroup(this);
     m_viewGroup->setExclusive(true);
-    for (const ViewCommand& v : kViewCommands) {
-        QAction* a = addCommand(tools, v.command, QString::fromUtf8(v.menuText), QKeySequence(v.key));
+    for (const ViewEntry& v : viewTable()) {
+        if (v.menuText.isEmpty())
+            continue;
+        QAction* a = addCommand(tools, v.command, v.menuText, v.key);
         a->setCheckable(true);
         m_viewGroup->addAction(a);
         connect(a, &QAction::triggered, this, [this, command = v.command] { switchView(command); });
@@ -194,10 +168,10 @@ void CMainFrame::buildHelpMenu()
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
     connect(addCommand(help, CmdReadme, QStringLiteral("自述文件(&R)")), &QAction::triggered, this,
-            &CMainFrame::openReadme);
+        &CMainFrame::openReadme);
     help->addSeparator();
     connect(addCommand(help, CmdAbout, QStringLiteral("关于 Sarvello(&A)...")), &QAction::triggered, this,
-            &CMainFrame::showAbout);
+        &CMainFrame::showAbout);
 }
 
 void CMainFrame::buildRoutedKeys()
@@ -216,8 +190,8 @@ void CMainFrame::buildRoutedKeys()
         connect(a, &QAction::triggered, this, [this, command = command] { routeToActiveView(command); });
     }
     // The wheel maintenance tool has no menu item, only its key; it comes with the wheel tool.
-    QAction* wheel = addCommand(nullptr, CmdWheelSetting, QStringLiteral("&Wheel Setting..."),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    QAction* wheel = addCommand(
+        nullptr, CmdWheelSetting, QStringLiteral("&Wheel Setting..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     wheel->setEnabled(false);
 }
 
@@ -267,11 +241,15 @@ void CMainFrame::buildNavigationBar()
         m_navButtons->addButton(button, command);
         layout->addWidget(button);
     };
-    for (const NavButton& b : kNavButtons)
-        addButton(b.command, QString::fromUtf8(b.text));
+    const auto addGroup = [&](ViewEntry::Navigation group) {
+        for (const ViewEntry& v : viewTable()) {
+            if (v.navigation == group && !v.navigationText.isEmpty())
+                addButton(v.command, v.navigationText);
+        }
+    };
+    addGroup(ViewEntry::Navigation::Views);
     layout->addSpacing(10);
-    addButton(CmdOnlineBetting, QStringLiteral("在线投注"));
-    addButton(CmdFreeResources, QStringLiteral("免费资源"));
+    addGroup(ViewEntry::Navigation::Links);
     layout->addStretch();
     auto* contact = new QLabel(QStringLiteral("Sarvello\n彩票分析与缩水"), content);
     contact->setObjectName(QStringLiteral("contactText"));
@@ -279,7 +257,7 @@ void CMainFrame::buildNavigationBar()
     contact->setWordWrap(true);
     layout->addWidget(contact);
     layout->addSpacing(6);
-    addButton(CmdStartPage, QStringLiteral("返回首页"));
+    addGroup(ViewEntry::Navigation::Home);
     connect(m_navButtons, &QButtonGroup::idClicked, this, &CMainFrame::switchView);
     m_navBar->setContent(content);
     m_navBar->setTextColor(CColorDialogBar::kAllStatics, QColor(255, 0, 0));
@@ -384,16 +362,15 @@ void CMainFrame::rebuildRecentFileMenu()
 void CMainFrame::updateCommandStates()
 {
     const bool open = m_doc.typeOpen();
-    for (const ViewCommand& v : kViewCommands) {
-        bool enabled = open;
-        if (v.command == CmdGoldDiv)
-            enabled = open && currentType().flags.repeatsAllowed == 0;
-        action(v.command)->setEnabled(enabled);
-        if (QAbstractButton* button = m_navButtons->button(v.command))
+    for (const ViewEntry& v : viewTable()) {
+        const bool enabled = open && (!v.available || v.available(m_doc.typeContext().flags()));
+        if (QAction* a = action(v.command))
+            a->setEnabled(enabled);
+        // The navigation bar's way home stays open; it is only shown while a type is.
+        QAbstractButton* button = m_navButtons->button(v.command);
+        if (button && v.command != CmdStartPage)
             button->setEnabled(enabled);
     }
-    for (int command : {int(CmdOnlineBetting), int(CmdFreeResources)})
-        m_navButtons->button(command)->setEnabled(open);
     action(CmdFileSave)->setEnabled(open);
     action(CmdFileSaveAs)->setEnabled(open);
     action(CmdProperties)->setEnabled(open);
@@ -407,7 +384,7 @@ void CMainFrame::updateCommandStates()
         }
     }
     for (int command : {int(CmdFilePrint), int(CmdAutoUpdate), int(CmdSelectAll), int(CmdInvertSelection),
-                        int(CmdZoomIn), int(CmdZoomOut)}) {
+             int(CmdZoomIn), int(CmdZoomOut)}) {
         QAction* target = activeViewAction(command);
         bool enabled = target != nullptr;
         // A view that binds the key itself handles it; a second binding would make the key ambiguous.
@@ -419,23 +396,23 @@ void CMainFrame::updateCommandStates()
 
 void CMainFrame::showAbout()
 {
-    prompt().message(QStringLiteral("Sarvello %1\n\n彩票数据管理、分析与缩水。")
-                         .arg(QCoreApplication::applicationVersion()),
-                     Prompt::Icon::Information, QStringLiteral("关于 Sarvello"));
+    prompt().message(
+        QStringLiteral("Sarvello %1\n\n彩票数据管理、分析与缩水。").arg(QCoreApplication::applicationVersion()),
+        Prompt::Icon::Information, QStringLiteral("关于 Sarvello"));
 }
 
 void CMainFrame::openReadme()
 {
     const QDir program(QCoreApplication::applicationDirPath());
     for (const QString& candidate : {QStringLiteral("README.md"), QStringLiteral("../README.md"),
-                                     QStringLiteral("../../README.md"), QStringLiteral("../share/sarvello/README.md")}) {
+             QStringLiteral("../../README.md"), QStringLiteral("../share/sarvello/README.md")}) {
         const QFileInfo file(program.filePath(candidate));
         if (file.isFile()) {
             // Without a program for the file the desktop opens nothing; say so rather than stay silent.
             if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
-                prompt().message(QStringLiteral("无法打开自述文件“%1”！")
-                                     .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
-                                 Prompt::Icon::Warning);
+                prompt().message(
+                    QStringLiteral("无法打开自述文件“%1”！").arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+                    Prompt::Icon::Warning);
             return;
         }
     }

@@ -23,17 +23,11 @@ class CLSManageView;
 class CLSStartView;
 class CVornelApp;
 class CVornelDoc;
+class WorkView;
 
 // The main window: menu bar, toolbar, the navigation bar on the left and one working view at a time with the
-// control bars of that view. Views are made on first use and kept until the type closes.
-//
-// What a view brings, it brings through its class: the history list through CLSManageView, later views through
-// these invokable members when they have them: `QList<QMenu*> menus()` (merged into the menu bar while the view is
-// active), `QList<QWidget*> controlBars()` (docked at the top, one per command 22001..22003),
-// `void refreshView(int code)` (a pending refresh code, given when the view becomes active),
-// `void scrollToNewest()` (called once when the view is first shown) and `bool promptSaveList()` (the purchase
-// list's question before the type closes). Actions of a view that carry the
-// property "commandId" receive the frame's routed keys (print, zoom, select all, ...).
+// control bars of that view. Views are made on first use and kept until the type closes. The view table
+// (shell/ViewTable.h) lists every view command once; the frame reaches the views only through WorkView.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -105,6 +99,8 @@ public:
     int activeCommand() const { return m_activeCommand; }
     QWidget* activeView() const;
     QWidget* view(int command) const;
+    // The view of a command, or null while it is not made.
+    WorkView* workView(int command) const;
     CLSManageView* historyView() const;
     CLSStartView* startView() const { return m_startView; }
 
@@ -115,6 +111,8 @@ public:
     void setTypeTitle(const QString& typeName);
 
     void setRefreshCodeOfAllViews(int code);
+    // The next-draw selection changed: refresh code 2 for every other view.
+    void selectionChanged();
     int refreshCode(int command) const;
 
     void toggleBar(int command);
@@ -138,7 +136,8 @@ protected:
 
 private:
     struct ViewSlot {
-        QPointer<QWidget> view;
+        QPointer<QWidget> widget;
+        WorkView* view = nullptr; // valid while `widget` lives
         QList<QPointer<CColorDialogBar>> bars;
         int refresh = 0;
     };
@@ -155,9 +154,8 @@ private:
 
     static int slotOf(int command);
     QWidget* createView(int command);
-    void adoptControlBars(int slot, QWidget* view);
+    void adoptControlBars(int slot, WorkView* view);
     void mergeViewMenus(const QList<QMenu*>& menus);
-    QList<QMenu*> viewMenus(QWidget* view) const;
     void activate(int slot);
     void markCommand(int command);
     void routeToActiveView(int command);

@@ -92,7 +92,7 @@ void CMainFrame::showTypeProperties()
 {
     if (!m_doc.typeOpen())
         return;
-    const TypeFileEntry entry{currentType().curType, m_doc.pathName()};
+    const TypeFileEntry entry{m_doc.typeContext().type(), m_doc.pathName()};
     CTypePropertySheet sheet(QStringLiteral("当前彩票属性"), &entry, &m_catalogue, this);
     if (runTypeDialog(sheet) == QDialog::Accepted)
         applyTypeProperties(sheet.entry());
@@ -101,12 +101,9 @@ void CMainFrame::showTypeProperties()
 // The open type takes the properties just saved; its draws stay those of the history list.
 void CMainFrame::applyTypeProperties(const TypeFileEntry& entry)
 {
-    CurrentType& current = currentType();
-    const uint16_t rows = current.curType.drawCount;
-    current.curType = entry.type;
-    current.curType.drawCount = rows;
-    current.curTypePath = entry.path;
-    current.deriveFlags();
+    TYPESTRUCT type = entry.type;
+    type.drawCount = m_doc.typeContext().type().drawCount;
+    m_doc.typeContext().amend(type, entry.path);
     setRefreshCodeOfAllViews(1);
     updateCommandStates();
 }

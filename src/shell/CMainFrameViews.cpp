@@ -1,15 +1,12 @@
 // View switching, control bars and full screen of the main frame.
 #include "shell/CMainFrame.h"
 
-#include "core/CurrentType.h"
-#include "core/SharedSelection.h"
 #include "history/CLSManageView.h"
-#include "history/HistoryModel.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSPlaceholderView.h"
 #include "shell/CLSStartView.h"
-#include "shell/CLSZiliaoView.h"
 #include "shell/CVornelDoc.h"
+#include "shell/ViewTable.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -24,52 +21,18 @@ namespace sarvello {
 
 namespace {
 
-// Views of later versions: their slots show a page that names them.
-QString placeholderName(int command)
-{
-    switch (command) {
-    case CMainFrame::CmdTrend:
-        return QStringLiteral("走势分布");
-    case CMainFrame::CmdStatistics:
-        return QStringLiteral("数值统计");
-    case CMainFrame::CmdProbability:
-        return QStringLiteral("概率图表");
-    case CMainFrame::CmdGoldDiv:
-        return QStringLiteral("黄金分割");
-    case CMainFrame::CmdFourier:
-        return QStringLiteral("曲线轨迹");
-    case CMainFrame::CmdWheel:
-        return QStringLiteral("过滤缩水");
-    case CMainFrame::CmdSimpleReduction:
-        return QStringLiteral("简单缩水");
-    case CMainFrame::CmdColdPick:
-        return QStringLiteral("冷号选号");
-    case CMainFrame::CmdPurchaseList:
-        return QStringLiteral("清单列表");
-    default:
-        return {};
-    }
-}
-
 bool isViewCommand(int command)
 {
-    return command >= CMainFrame::CmdStartPage && command <= CMainFrame::CmdLastView;
-}
-
-// Later views offer their menus, bars and refresh through invokable members; a view without one has none.
-bool hasMethod(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature)) >= 0;
+    return findViewEntry(command) != nullptr;
 }
 
 } // namespace
 
 int CMainFrame::slotOf(int command)
 {
-    // The information view is one view showing three pages.
-    if (command == CmdFreeResources || command == CmdOnlineBetting)
-        return CmdInfo;
-    return command;
+    // A command served by another row's view (the information view's pages) shares that view.
+    const ViewEntry* entry = findViewEntry(command);
+    return entry && entry->servedBy != 0 ? entry->servedBy : command;
 }
 
 QWidget* CMainFrame::view(int command) const
@@ -77,7 +40,13 @@ QWidget* CMainFrame::view(int command) const
     if (command == CmdStartPage || command == 0)
         return m_startView;
     const auto it = m_views.find(slotOf(command));
-    return it == m_views.end() ? nullptr : it->second.view.data();
+    return it == m_views.end() ? nullptr : it->second.widget.data();
+}
+
+WorkView* CMainFrame::workView(int command) const
+{
+    const auto it = m_views.find(slotOf(command));
+    return it == m_views.end() || !it->second.widget ? nullptr : it->second.view;
 }
 
 QWidget* CMainFrame::activeView() const
@@ -100,43 +69,33 @@ CColorDialogBar* CMainFrame::controlBar(int index) const
 
 QWidget* CMainFrame::createView(int command)
 {
-    QWidget* created = nullptr;
     const int slot = slotOf(command);
-    if (slot == CmdHistory) {
-        m_doc.history()->typeChanged();
-        created = new CLSManageView(m_doc.history(), m_stack);
-    } else if (slot == CmdInfo) {
-        created = new CLSZiliaoView(m_stack);
-    } else {
-        const QString name = placeholderName(slot);
-        if (name.isEmpty())
-            return nullptr;
-        created = new CLSPlaceholderView(slot, name, m_stack);
-    }
-    m_stack->addWidget(created);
-    ViewSlot& entry = m_views[slot];
-    entry.view = created;
-    entry.refresh = 0;
+    const ViewEntry* entry = findViewEntry(slot);
+    if (!entry || slot == CmdStartPage)
+        return nullptr;
+    WorkView* created = entry->create ? entry->create(ViewContext{m_doc, *this}, m_stack)
+                                      : new CLSPlaceholderView(slot, entry->name, m_stack);
+    if (!created)
+        return nullptr;
+    QWidget* widget = created->widget();
+    m_stack->addWidget(widget);
+    ViewSlot& viewSlot = m_views[slot];
+    viewSlot.widget = widget;
+    viewSlot.view = created;
+    viewSlot.refresh = 0;
     adoptControlBars(slot, created);
-    return created;
+    return widget;
 }
 
-void CMainFrame::adoptControlBars(int slot, QWidget* created)
+void CMainFrame::adoptControlBars(int slot, WorkView* created)
 {
-    QList<QWidget*> bars;
-    if (auto* history = qobject_cast<CLSManageView*>(created))
-        bars.append(history->dialogBar());
-    else if (hasMethod(created, "controlBars()"))
-        QMetaObject::invokeMethod(created, "controlBars", Qt::DirectConnection, Q_RETURN_ARG(QList<QWidget*>, bars));
+    const QList<QWidget*> bars = created->controlBars();
     ViewSlot& entry = m_views[slot];
     for (int i = 0; i < bars.size() && i < 3; ++i) {
         QWidget* content = bars.at(i);
         const int command = CmdControlBar1 + i;
         const int height = std::max(content->height(), content->sizeHint().height());
         auto* bar = new CColorDialogBar(command, CColorDialogBar::Side::Top, height, m_barArea);
-        // The bar's own corner button replaces one the content may carry.
-        if (QWidget* own = content->findChild<QWidget*>(QStringLiteral("button%1").arg(command)))
-            own->hide();
         bar->setContent(content);
         bar->hide();
         m_barLayout->addWidget(bar);
@@ -144,7 +103,7 @@ void CMainFrame::adoptControlBars(int slot, QWidget* created)
         connect(bar, &CColorDialogBar::slid, this, [this] { updateCommandStates(); });
     }
     // The view's menu items for its bars collapse and expand them like the corner buttons.
-    for (QMenu* menu : viewMenus(created)) {
+    for (QMenu* menu : created->menus()) {
         for (QAction* a : menu->actions()) {
             const int command = a->property("commandId").toInt();
             if (command < CmdControlBar1 || command > CmdControlBar3)
@@ -154,18 +113,6 @@ void CMainFrame::adoptControlBars(int slot, QWidget* created)
             connect(a, &QAction::triggered, this, [this, command] { toggleBar(command); });
         }
     }
-}
-
-QList<QMenu*> CMainFrame::viewMenus(QWidget* v) const
-{
-    QList<QMenu*> menus;
-    if (!v || v == m_startView)
-        return menus;
-    if (auto* history = qobject_cast<CLSManageView*>(v))
-        return history->menus();
-    if (hasMethod(v, "menus()"))
-        QMetaObject::invokeMethod(v, "menus", Qt::DirectConnection, Q_RETURN_ARG(QList<QMenu*>, menus));
-    return menus;
 }
 
 void CMainFrame::switchView(int command)
@@ -186,13 +133,14 @@ void CMainFrame::switchView(int command)
         if (!target)
             return;
     }
-    if (slot == CmdInfo)
-        static_cast<CLSZiliaoView*>(target)->showPage(command);
+    WorkView* work = workView(command);
+    if (work)
+        work->showCommand(command);
     if (target == activeView()) {
         m_activeCommand = command;
         return;
     }
-    mergeViewMenus(viewMenus(target));
+    mergeViewMenus(work ? work->menus() : QList<QMenu*>{});
     const bool fromStart = activeView() == m_startView;
 
     // The old view's bars slide away before the view goes.
@@ -219,8 +167,8 @@ void CMainFrame::switchView(int command)
         }
     }
     // A new chart starts at its end, where the newest draws are.
-    if (created && hasMethod(target, "scrollToNewest()"))
-        QMetaObject::invokeMethod(target, "scrollToNewest", Qt::DirectConnection);
+    if (created && work)
+        work->scrollToNewest();
     target->setFocus();
     updateCommandStates();
 }
@@ -228,12 +176,12 @@ void CMainFrame::switchView(int command)
 void CMainFrame::activate(int slot)
 {
     const auto it = m_views.find(slot);
-    if (it == m_views.end() || !it->second.view)
+    if (it == m_views.end() || !it->second.widget)
         return;
     const int code = it->second.refresh;
     it->second.refresh = 0;
-    if (code != 0 && hasMethod(it->second.view, "refreshView(int)"))
-        QMetaObject::invokeMethod(it->second.view, "refreshView", Qt::DirectConnection, Q_ARG(int, code));
+    if (code != 0)
+        it->second.view->refreshView(code);
 }
 
 void CMainFrame::markCommand(int command)
@@ -272,11 +220,11 @@ void CMainFrame::routeToActiveView(int command)
 
 QAction* CMainFrame::activeViewAction(int command) const
 {
-    QWidget* v = activeView();
-    if (!v || v == m_startView)
+    WorkView* v = activeView() == m_startView ? nullptr : workView(m_activeCommand);
+    if (!v)
         return nullptr;
-    QList<QAction*> candidates = v->actions();
-    for (QMenu* menu : viewMenus(v))
+    QList<QAction*> candidates = v->widget()->actions();
+    for (QMenu* menu : v->menus())
         candidates += menu->actions();
     for (QAction* a : candidates) {
         if (a->property("commandId").toInt() == command)
@@ -288,8 +236,18 @@ QAction* CMainFrame::activeViewAction(int command) const
 void CMainFrame::setRefreshCodeOfAllViews(int code)
 {
     for (auto& [slot, entry] : m_views) {
-        if (entry.view)
+        if (entry.widget)
             entry.refresh = code;
+    }
+}
+
+void CMainFrame::selectionChanged()
+{
+    // Every view but the one that changed the selection redraws its next-draw row when next shown; a pending
+    // rebuild (1) covers it already and stays.
+    for (auto& [slot, entry] : m_views) {
+        if (entry.widget && entry.widget != activeView() && entry.refresh == 0)
+            entry.refresh = 2;
     }
 }
 
@@ -313,21 +271,21 @@ bool CMainFrame::canCloseType()
 {
     if (!m_doc.saveModified())
         return false;
-    bool listClosed = true;
-    if (QWidget* purchase = view(CmdPurchaseList); hasMethod(purchase, "promptSaveList()"))
-        QMetaObject::invokeMethod(purchase, "promptSaveList", Qt::DirectConnection, Q_RETURN_ARG(bool, listClosed));
-    return listClosed;
+    // Then each view's own question (the purchase list's), in the order of the view table.
+    for (const ViewEntry& entry : viewTable()) {
+        WorkView* v = entry.servedBy == 0 ? workView(entry.command) : nullptr;
+        if (v && !v->queryClose())
+            return false;
+    }
+    return true;
 }
 
 void CMainFrame::closeType()
 {
     switchView(CmdStartPage);
     destroyViews();
-    m_doc.history()->clear();
-    m_doc.setTypeOpen(false);
-    m_doc.setModified(false);
+    m_doc.closeType();
     setWindowTitle(bannerText());
-    resetSharedSelections();
     // No type is open, so no item of the type menu is marked.
     m_catalogue.select(0);
     markSelectedType();
@@ -340,7 +298,7 @@ void CMainFrame::destroyViews()
     for (auto& [slot, entry] : m_views) {
         for (const QPointer<CColorDialogBar>& bar : entry.bars)
             delete bar.data();
-        delete entry.view.data();
+        delete entry.widget.data();
     }
     m_views.clear();
 }

@@ -11,7 +11,6 @@
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
 #include "history/CLSManageView.h"
-#include "history/HistoryModel.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
@@ -106,8 +105,7 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         return false;
     m_frame->closeType();
 
-    CurrentType& current = currentType();
-    const QString fullPath = QFileInfo(QDir(current.dataDir), path).absoluteFilePath();
+    const QString fullPath = QFileInfo(QDir(currentType().dataDir), path).absoluteFilePath();
     QFile file(fullPath);
     if (!file.open(QIODevice::ReadOnly)) {
         prompt().message(QStringLiteral("文件无法打开！"), Prompt::Icon::Error, QStringLiteral("文件错误"));
@@ -119,11 +117,10 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         prompt().message(reader.errorString(), Prompt::Icon::Error);
         return false;
     }
-    current.curType = type;
+    m_doc->typeContext().open(type, fullPath);
     m_doc->setPathName(fullPath);
     m_recentFiles->add(fullPath);
     m_frame->rebuildRecentFileMenu();
-    current.curTypePath = fullPath;
     m_frame->setTypeTitle(typeName(type));
     m_doc->setTypeOpen(true);
     m_frame->switchView(CMainFrame::CmdHistory);
@@ -133,9 +130,9 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         BusyCursor busy;
         TYPESTRUCT counts = type;
         reader.readDraws(counts, draws);
-        current.curType.drawCount = 0;
-        const int kept = m_doc->history()->addDrawsSilently(std::move(draws));
-        current.curType.drawCount = static_cast<uint16_t>(std::min(kept, 0xFFFF));
+        m_doc->typeContext().setDrawCount(0);
+        const int kept = m_doc->draws().addDrawsSilently(std::move(draws));
+        m_doc->typeContext().setDrawCount(static_cast<uint16_t>(std::min(kept, 0xFFFF)));
     }
     // What could not be read is still in the file: the first save over it keeps the old file.
     m_doc->setDamagedFile(reader.hasError() ? fullPath : QString());
@@ -158,7 +155,7 @@ void CVornelApp::recordRecentType()
 {
     if (!m_doc->typeOpen() || !QFileInfo::exists(m_doc->pathName()))
         return;
-    m_recentTypes->record(typeName(currentType().curType));
+    m_recentTypes->record(typeName(m_doc->typeContext().type()));
     m_frame->rebuildRecentTypeMenu();
 }
 

@@ -3,7 +3,6 @@
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "core/TypeDocument.h"
-#include "history/HistoryModel.h"
 #include "shell/FileDialogs.h"
 
 #include <QApplication>
@@ -12,9 +11,20 @@
 
 namespace sarvello {
 
-CVornelDoc::CVornelDoc(QObject* parent) : QObject(parent), m_history(new HistoryModel(this))
+CVornelDoc::CVornelDoc(QObject* parent)
+    : QObject(parent), m_type(new TypeContext(this)), m_draws(new DrawHistory(this)),
+      m_selection(new NextDrawSelectionModel(this))
 {
-    connect(m_history, &HistoryModel::drawsChanged, this, [this] { setModified(true); });
+    connect(m_draws, &DrawHistory::drawsChanged, this, [this] { setModified(true); });
+}
+
+void CVornelDoc::closeType()
+{
+    m_draws->clear();
+    m_type->close();
+    m_purchaseList = PurchaseList{};
+    m_typeOpen = false;
+    setModified(false);
 }
 
 void CVornelDoc::setModified(bool modified)
@@ -47,8 +57,8 @@ bool CVornelDoc::save()
 bool CVornelDoc::saveAs()
 {
     QWidget* parent = QApplication::activeWindow();
-    QString target = askSaveFileName(parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"),
-                                     QStringLiteral("vrd"));
+    QString target = askSaveFileName(
+        parent, QStringLiteral("另存为"), m_path, QStringLiteral("彩票文件 (*.vrd)"), QStringLiteral("vrd"));
     if (target.isEmpty())
         return false;
     if (QFileInfo(target).suffix().isEmpty())
@@ -58,7 +68,7 @@ bool CVornelDoc::saveAs()
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isDir()
         && !prompt().yesNo(QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
-                           Prompt::Icon::Warning, QStringLiteral("确认另存为")))
+            Prompt::Icon::Warning, QStringLiteral("确认另存为")))
         return false;
     if (!saveDocument(target))
         return false;
@@ -77,7 +87,7 @@ bool CVornelDoc::saveDocument(const QString& path)
     }
     const CurrentType& current = currentType();
     const bool overDamaged = !m_damagedFile.isEmpty() && QFileInfo(path) == QFileInfo(m_damagedFile);
-    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_history->draws(), nullptr, overDamaged))
+    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_draws->draws(), nullptr, overDamaged))
         return false;
     if (overDamaged)
         m_damagedFile.clear();

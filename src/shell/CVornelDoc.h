@@ -1,21 +1,33 @@
 #pragma once
 
+#include "core/DrawHistory.h"
+#include "core/NextDrawSelection.h"
+#include "core/TypeContext.h"
+#include "purchase/PurchaseList.h"
+
 #include <QObject>
 #include <QString>
 
 namespace sarvello {
 
-class HistoryModel;
-
-// The one document. The open type is the current-type state and its draws live in the history model; the document
-// adds the path of the data file, the modified flag, the save query and saving.
+// The one document: the draws of the open type, the path of the data file, the modified flag, the save query and
+// saving, and what else belongs to the open type: the next-draw selection and the purchase list.
 class CVornelDoc : public QObject {
     Q_OBJECT
 
 public:
     explicit CVornelDoc(QObject* parent = nullptr);
 
-    HistoryModel* history() const { return m_history; }
+    // The draws of the open type; views read them, the history list and the open change them.
+    DrawHistory& draws() { return *m_draws; }
+    // The open type: its record, kind, flags and data file.
+    TypeContext& typeContext() { return *m_type; }
+    const TypeContext& typeContext() const { return *m_type; }
+    NextDrawSelectionModel& nextDrawSelection() { return *m_selection; }
+    PurchaseList& purchaseList() { return m_purchaseList; }
+
+    // Forgets the open type: no draws, an empty selection and purchase list, not modified.
+    void closeType();
 
     // True while a type is open (the history list exists).
     bool typeOpen() const { return m_typeOpen; }
@@ -47,7 +59,10 @@ signals:
     void pathChanged(const QString& path);
 
 private:
-    HistoryModel* m_history;
+    TypeContext* m_type;
+    DrawHistory* m_draws;
+    NextDrawSelectionModel* m_selection;
+    PurchaseList m_purchaseList;
     QString m_path;
     QString m_damagedFile;
     bool m_modified = false;

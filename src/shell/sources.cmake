@@ -7,6 +7,9 @@ list(APPEND SARVELLO_UI_SOURCES
     shell/CMainFrame.cpp
     shell/CMainFrameViews.cpp
     shell/CMainFrameTypes.cpp
+    shell/ViewTable.h
+    shell/ViewTable.cpp
+    shell/WorkView.h
     shell/CVornelApp.h
     shell/CVornelApp.cpp
     shell/CVornelDoc.h

@@ -43,6 +43,8 @@ struct Fixture {
     {
         currentType().curType = test::makeType("t", 0, 20, 6, 0);
         currentType().curType.urlCount = 0;
+        // The flags of the type, as opening it derives them.
+        currentType().deriveFlags();
         tester = std::make_unique<QAbstractItemModelTester>(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (uint64_t issue : issues)

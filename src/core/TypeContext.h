@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/CurrentType.h"
+#include "core/Records.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace sarvello {
+
+// The game kinds a type can have (the byte `kind` of TYPESTRUCT).
+enum class LotteryKind : uint8_t {
+    Lotto = 0, // "乐透型": one pool, the special number is one more ball of it
+    DoubleColour = 1, // "双色球": a separate special pool
+    Digits = 2, // "传统型": one digit 0..9 per position
+    GoldSilver = 3, // "金银彩"
+    TwoStep = 4, // "两步彩"
+    SuperLotto = 5, // "超级大乐透"
+    Positional = 6, // accepted from files only: one number 1..pool per position
+};
+
+// The kind of a stored kind byte, or nothing for an unknown one.
+std::optional<LotteryKind> lotteryKind(uint8_t stored);
+
+// The open type as one context, owned by the document: its record, kind, derived flags and data file. Opening
+// derives the flags once, here, and announces the change; views and models read the context instead of a global.
+class TypeContext : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TypeContext(QObject* parent = nullptr);
+
+    bool isOpen() const { return m_open; }
+    const TYPESTRUCT& type() const { return m_type; }
+    // The kind of the open type; an unknown kind byte reads as Lotto (its flags stay those of the previous type).
+    LotteryKind kind() const { return lotteryKind(m_type.kind).value_or(LotteryKind::Lotto); }
+    const KindFlags& flags() const { return m_flags; }
+    const QString& path() const { return m_path; }
+
+    // Makes `type`, read from `path`, the open type.
+    void open(const TYPESTRUCT& type, const QString& path);
+    // The open type took new properties (and perhaps another file): the flags follow its kind again.
+    void amend(const TYPESTRUCT& type, const QString& path);
+    // The number of draws the open type holds, as stored in its record.
+    void setDrawCount(uint16_t count);
+    void close();
+
+signals:
+    // Another type is open, or none: what was chosen for the old one is void.
+    void switched();
+    // Any change of the open type, its properties included.
+    void changed();
+
+private:
+    // Compatibility: code not yet converted reads currentType(); keep it in step until it is gone.
+    void mirror() const;
+
+    TYPESTRUCT m_type{};
+    KindFlags m_flags;
+    QString m_path;
+    bool m_open = false;
+};
+
+} // namespace sarvello

@@ -13,6 +13,7 @@ int runList(const QStringList& args);
 int runMetrics(const QStringList& args);
 int runReduce(const QStringList& args);
 int runType(const QStringList& args);
+int runStats(const QStringList& args);
 
 const std::vector<CliCommand>& commands()
 {
@@ -52,6 +53,12 @@ const std::vector<CliCommand>& commands()
          "--positions), runs the filters of the INI file once and prints the count, the bet multiplier, the\n"
          "survivors (-1: nothing removed), the shown count and the step as JSON; --list adds every result row.",
          runReduce},
+        {"stats", "stats FILE.vrd [--special] [--window N] [--next \"N1 N2 ... [+ S]\"]",
+         "Prints the numeric statistics of every draw as JSON: 'rows' in the history list's order (the measures,\n"
+         "the repeat and run slots, -1 for empty, and the texts of the list's columns), 'next' for the numbers of\n"
+         "--next when they are a whole draw (else null) and 'summary', the counts per number over the last N\n"
+         "draws (every draw unless --window). --special counts the special number too.",
+         runStats},
         {"parse", "parse FILE.vrd --format TEXT PAGE", "Reads a saved page with an import format against the type's draws and prints the draws it would add or change, then their count. Writes nothing.", runParse},
         {"update", "update FILE.vrd...", "Updates the types from their update sources and writes each finished type back, printing the log and the total.", runUpdate},
         {"list", "list info FILE.qd | export FILE.qd OUT.txt --type FILE.vrd | import IN.txt OUT.qd --type FILE.vrd | check FILE.qd --type FILE.vrd --issue N", "Purchase lists: counts of a file, the text export and import, and the prize check against a draw (one line per bet: bet, hits, winning numbers, in the check's order).", runList},

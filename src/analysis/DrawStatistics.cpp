@@ -261,4 +261,44 @@ NumberSummary summarizeNumbers(
     return summary;
 }
 
+void StatisticsRows::rebuild(const AnalysisType& type, std::span<const NUMSTRUCT> draws, bool includeSpecial)
+{
+    m_type = type;
+    m_includeSpecial = includeSpecial;
+    m_draws = draws;
+    m_rows.clear();
+    m_rows.reserve(draws.size());
+    m_maxTotal = 1;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        m_rows.push_back(computeStatData(type, draws[i], i > 0 ? &draws[i - 1] : nullptr, includeSpecial));
+        m_maxTotal = std::max(m_maxTotal, m_rows.back().total);
+    }
+    m_maxTotalHistory = m_maxTotal;
+    m_hasNext = false;
+}
+
+void StatisticsRows::updateNext(const NextDrawSelection& selection)
+{
+    m_maxTotal = std::max(1, m_maxTotalHistory);
+    m_hasNext = nextDrawRecord(m_type, selection, m_nextDraw);
+    if (!m_hasNext)
+        return;
+    m_next = computeStatData(m_type, m_nextDraw, m_draws.empty() ? nullptr : &m_draws.back(), m_includeSpecial);
+    m_maxTotal = std::max(m_maxTotal, m_next.total);
+}
+
+const STATDATA* StatisticsRows::row(int index) const
+{
+    if (index >= 0 && index < drawCount())
+        return &m_rows[static_cast<std::size_t>(index)];
+    return index == drawCount() && m_hasNext ? &m_next : nullptr;
+}
+
+const NUMSTRUCT* StatisticsRows::draw(int index) const
+{
+    if (index >= 0 && index < drawCount())
+        return &m_draws[static_cast<std::size_t>(index)];
+    return index == drawCount() && m_hasNext ? &m_nextDraw : nullptr;
+}
+
 } // namespace sarvello

@@ -57,6 +57,36 @@ struct NumberSummary {
 NumberSummary summarizeNumbers(
     const AnalysisType& type, std::span<const STATDATA> rows, int window, bool includeSpecial);
 
+// The rows of the statistics list: one STATDATA per draw in history order and the "下一期" row, with the largest
+// total that scales the total bars.
+class StatisticsRows {
+public:
+    void rebuild(const AnalysisType& type, std::span<const NUMSTRUCT> draws, bool includeSpecial);
+    // Recomputes only the "下一期" row from the selection, against the last draw.
+    void updateNext(const NextDrawSelection& selection);
+
+    const AnalysisType& type() const { return m_type; }
+    bool includeSpecial() const { return m_includeSpecial; }
+    const std::vector<STATDATA>& rows() const { return m_rows; }
+    int drawCount() const { return static_cast<int>(m_rows.size()); }
+    // Row drawCount() is "下一期": null while the selection is not a whole draw.
+    const STATDATA* row(int index) const;
+    const NUMSTRUCT* draw(int index) const;
+    // At least 1: the bars of column 2 are this long at full width.
+    int maxTotal() const { return m_maxTotal; }
+
+private:
+    AnalysisType m_type;
+    bool m_includeSpecial = false;
+    std::span<const NUMSTRUCT> m_draws;
+    std::vector<STATDATA> m_rows;
+    NUMSTRUCT m_nextDraw{};
+    STATDATA m_next;
+    bool m_hasNext = false;
+    int m_maxTotal = 1;
+    int m_maxTotalHistory = 1;
+};
+
 // The window sizes of the drop-down "最近": "10期" ... "全部" (0).
 inline constexpr std::array<int, 6> kSummaryWindows = {10, 20, 30, 50, 100, 0};
 

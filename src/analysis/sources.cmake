@@ -9,3 +9,22 @@ list(APPEND SARVELLO_CORE_SOURCES
     analysis/TrendChart.h
     analysis/TrendChart.cpp
 )
+list(APPEND SARVELLO_UI_SOURCES
+    analysis/ui/AnalysisViews.h
+    analysis/ui/ChartPainter.h
+    analysis/ui/ChartPainter.cpp
+    analysis/ui/ChartView.h
+    analysis/ui/ChartView.cpp
+    analysis/ui/TrendChartPainter.h
+    analysis/ui/TrendChartPainter.cpp
+    analysis/ui/CTrendViewZoneSetDlg.h
+    analysis/ui/CTrendViewZoneSetDlg.cpp
+    analysis/ui/CLSPlotTrendView.h
+    analysis/ui/CLSPlotTrendView.cpp
+    analysis/ui/StatisticsPainter.h
+    analysis/ui/StatisticsPainter.cpp
+    analysis/ui/CBarBallListCtrl.h
+    analysis/ui/CBarBallListCtrl.cpp
+    analysis/ui/CLSStatisticsView.h
+    analysis/ui/CLSStatisticsView.cpp
+)

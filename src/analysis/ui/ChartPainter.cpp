@@ -1,0 +1,82 @@
+#include "analysis/ui/ChartPainter.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sarvello {
+
+void ChartPainter::paintArea(QPainter& painter, const QRect& area) const
+{
+    painter.save();
+    painter.setClipRect(QRect(QPoint(), area.size()), Qt::IntersectClip);
+    painter.translate(-area.topLeft());
+    paint(painter, area, area);
+    painter.restore();
+}
+
+QImage ChartPainter::renderImage(QRect area) const
+{
+    if (area.isEmpty())
+        area = QRect(QPoint(), chartSize());
+    QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintArea(painter, area);
+    return image;
+}
+
+bool ChartPainter::savePng(const QString& path, QRect area, QString* error) const
+{
+    const QImage image = renderImage(area);
+    QSaveFile file(path);
+    bool ok = !image.isNull() && file.open(QIODevice::WriteOnly);
+    if (ok) {
+        QImageWriter writer(&file, "png");
+        ok = writer.write(image);
+        ok = ok && file.commit();
+    }
+    if (!ok) {
+        file.cancelWriting();
+        if (error)
+            *error = image.isNull() ? QStringLiteral("图片太大，无法生成。")
+                                    : QStringLiteral("无法写入文件 %1。").arg(path);
+    }
+    return ok;
+}
+
+void ChartPainter::print(QPrinter& printer) const
+{
+    const QSize size = chartSize();
+    if (size.isEmpty())
+        return;
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(1.0 * page.width() / size.width(), printer.resolution() / 96.0);
+    const int pageHeight = std::max(fixedTop() + 1, int(std::floor(page.height() / scale)));
+    // Each page shows the fixed strip over its top, so the next page starts where the strip hid the chart.
+    const int step = pageHeight - fixedTop();
+    const QRect chart(QPoint(), size);
+    for (int top = 0; top == 0 || top + fixedTop() < size.height(); top += step) {
+        if (top > 0)
+            printer.newPage();
+        const QRect window(0, top, size.width(), pageHeight);
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0, -top);
+        painter.setClipRect(window);
+        paint(painter, window.intersected(chart), window);
+        painter.restore();
+    }
+}
+
+} // namespace sarvello

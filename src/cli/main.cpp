@@ -3,10 +3,27 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <memory>
 
 using namespace sarvello::cli;
 
+#ifdef SARVELLO_CLI_CHARTS
+namespace sarvello::cli {
+std::unique_ptr<QCoreApplication> makeChartApplication(int& argc, char** argv);
+}
+#endif
+
 namespace {
+
+// Commands that draw pictures need a GUI application (without a screen).
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+#ifdef SARVELLO_CLI_CHARTS
+    if (argc > 1 && std::strcmp(argv[1], "trend") == 0)
+        return makeChartApplication(argc, argv);
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 void printOverview()
 {
@@ -20,7 +37,7 @@ void printOverview()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Sarvello"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

@@ -215,10 +215,9 @@ void CLSPlotTrendView::syncControls()
             {CmdZoneDisplay, m_options.zoneDisplay}, {CmdShowOmission, m_options.showOmission},
             {CmdShowMain, m_options.showMain}, {CmdShowSpecialPool, !m_options.showMain}};
     for (const auto& [command, on] : states) {
-        if (QAction* a = action(command)) {
-            const QSignalBlocker block(a);
+        // The handlers ignore a state the options already have; signals stay on for the radio group.
+        if (QAction* a = action(command))
             a->setChecked(on);
-        }
         if (QAbstractButton* control = barControl(command))
             control->setChecked(on);
     }
@@ -262,7 +261,8 @@ void CLSPlotTrendView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return ChartView::mousePressEvent(event);
-    const QPoint point = toChart(viewport()->mapFrom(this, event->position().toPoint()));
+    // Mouse events of the viewport arrive here in the viewport's coordinates.
+    const QPoint point = toChart(event->position().toPoint());
     const std::optional<ChartGrid::Cell> cell = m_painter.layout().grid().cellAt(point, true);
     if (!cell || cell->row != m_painter.layout().nextRow())
         return;

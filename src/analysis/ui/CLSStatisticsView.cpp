@@ -199,6 +199,7 @@ void CLSStatisticsView::buildBar()
     layout->addWidget(m_ballList, 1);
     const int listHeight = m_ballList->horizontalHeader()->sizeHint().height() + 3 * 20 + 2 * m_ballList->frameWidth()
         + m_ballList->horizontalScrollBar()->sizeHint().height();
+    m_ballList->setFixedHeight(listHeight);
     m_bar->setFixedHeight(listHeight + 8);
 }
 

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,43 @@ TEST_F(StatsCli, IncompleteOrWrongSelections)
     run({QStringLiteral("--window"), QStringLiteral("-3")}, 2);
     QByteArray out;
     EXPECT_EQ(runProgram(kCli, {QStringLiteral("stats"), m_dir.filePath(QStringLiteral("missing.vrd"))}, &out), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Width and height from a PNG file's header chunk.
+QSize pngSize(const QByteArray& bytes)
+{
+    if (bytes.size() < 24 || !bytes.startsWith("\x89PNG"))
+        return {};
+    auto word = [&](int at) {
+        return (uchar(bytes[at]) << 24) | (uchar(bytes[at + 1]) << 16) | (uchar(bytes[at + 2]) << 8)
+            | uchar(bytes[at + 3]);
+    };
+    return QSize(word(16), word(20));
+}
+
+TEST_F(StatsCli, TrendDrawsTheChartAsAPicture)
+{
+    if (runProgram(kCli, {QStringLiteral("trend"), QStringLiteral("--help")}) != 0)
+        GTEST_SKIP() << "built without the widgets";
+    const QString png = m_dir.filePath(QStringLiteral("trend.png"));
+    QByteArray out;
+    ASSERT_EQ(runProgram(kCli, {QStringLiteral("trend"), path(), png}, &out), 0);
+    // an issue column of 100 and 35 columns of 18; two draws, "下一期" and the margins
+    EXPECT_EQ(pngSize(readFile(png)), QSize(100 + 35 * 18, 2 * 18 + 51));
+    ASSERT_EQ(runProgram(kCli,
+                  {QStringLiteral("trend"), path(), png, QStringLiteral("--last"), QStringLiteral("1"),
+                      QStringLiteral("--omission")}),
+        0);
+    EXPECT_EQ(pngSize(readFile(png)), QSize(100 + 35 * 18, 18 + 51));
+    EXPECT_EQ(
+        runProgram(kCli, {QStringLiteral("trend"), path(), png, QStringLiteral("--last"), QStringLiteral("x")}), 2);
+    // a folder that does not exist: nothing written, the old picture stays
+    EXPECT_EQ(runProgram(kCli, {QStringLiteral("trend"), path(), m_dir.filePath(QStringLiteral("no/such.png"))}), 1);
+    EXPECT_EQ(pngSize(readFile(png)), QSize(100 + 35 * 18, 18 + 51));
 }
 
 } // namespace

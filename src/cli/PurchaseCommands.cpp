@@ -78,8 +78,8 @@ int exportText(const Arguments& a)
     PurchaseList list;
     if (!loadType(a, type) || !loadList(a.positional[1], list))
         return BadInput;
-    const auto result
-        = savePurchaseText(a.positional[2], list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate());
+    const auto result = savePurchaseText(a.positional[2], list, type.type, deriveKindFlags(type.type.kind),
+                                         QDate::currentDate());
     if (result == PurchaseTextResult::Failed)
         return BadInput;
     out(QStringLiteral("bets: %1\n").arg(list.size()));
@@ -117,8 +117,8 @@ int check(const Arguments& a)
     PurchaseList list;
     if (!loadType(a, type) || !loadList(a.positional[1], list))
         return BadInput;
-    const auto draw
-        = std::find_if(type.draws.begin(), type.draws.end(), [issue](const NUMSTRUCT& d) { return d.issue == issue; });
+    const auto draw = std::find_if(type.draws.begin(), type.draws.end(),
+                                   [issue](const NUMSTRUCT& d) { return d.issue == issue; });
     if (draw == type.draws.end()) {
         err(QStringLiteral("no draw with issue %1\n").arg(issue));
         return BadInput;
@@ -145,8 +145,7 @@ int runList(const QStringList& args)
 {
     const Arguments a = parseArguments(args, {QStringLiteral("--type"), QStringLiteral("--issue")}, {});
     if (!a.error.isEmpty() || a.positional.isEmpty())
-        return usageError(
-            self(), a.error.isEmpty() ? QStringLiteral("expected info, export, import or check") : a.error);
+        return usageError(self(), a.error.isEmpty() ? QStringLiteral("expected info, export, import or check") : a.error);
     const QString verb = a.positional[0];
     if (verb == QLatin1String("info"))
         return info(a);

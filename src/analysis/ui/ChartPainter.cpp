@@ -40,6 +40,8 @@ bool ChartPainter::savePng(const QString& path, QRect area, QString* error) cons
     bool ok = !image.isNull() && file.open(QIODevice::WriteOnly);
     if (ok) {
         QImageWriter writer(&file, "png");
+        // Charts are large flat areas: the fastest compression packs them almost as well as the default.
+        writer.setCompression(1);
         ok = writer.write(image);
         ok = ok && file.commit();
     }

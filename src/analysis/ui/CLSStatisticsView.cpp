@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace sarvello {
@@ -197,8 +198,9 @@ void CLSStatisticsView::buildBar()
     left->addStretch(1);
     layout->addLayout(left);
     layout->addWidget(m_ballList, 1);
-    const int listHeight = m_ballList->horizontalHeader()->sizeHint().height() + 3 * 20 + 2 * m_ballList->frameWidth()
-        + m_ballList->horizontalScrollBar()->sizeHint().height();
+    m_ballList->horizontalHeader()->setFixedHeight(24);
+    const int listHeight = 24 + 3 * 20 + 2 * m_ballList->frameWidth()
+                           + m_ballList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
     m_ballList->setFixedHeight(listHeight);
     m_bar->setFixedHeight(listHeight + 8);
 }

@@ -273,10 +273,7 @@ void CLSPlotTrendView::mousePressEvent(QMouseEvent* event)
 void CLSPlotTrendView::selectionEdited()
 {
     syncControls();
-    if (m_options.showOmission)
-        chartChanged();
-    else
-        updateChartRect(m_painter.nextRowRect());
+    updateChartRect(m_painter.nextRowRect());
     m_frame.selectionChanged();
 }
 

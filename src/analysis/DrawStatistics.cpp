@@ -283,7 +283,9 @@ void StatisticsRows::updateNext(const NextDrawSelection& selection)
     m_hasNext = nextDrawRecord(m_type, selection, m_nextDraw);
     if (!m_hasNext)
         return;
-    m_next = computeStatData(m_type, m_nextDraw, m_draws.empty() ? nullptr : &m_draws.back(), m_includeSpecial);
+    // Without a picked special there is nothing to count for it: an empty slot is no number.
+    const bool withSpecial = m_includeSpecial && selection.specialCount > 0 && selection.special[0] >= 0;
+    m_next = computeStatData(m_type, m_nextDraw, m_draws.empty() ? nullptr : &m_draws.back(), withSpecial);
     m_maxTotal = std::max(m_maxTotal, m_next.total);
 }
 

@@ -143,8 +143,8 @@ int runStats(const QStringList& args)
     QJsonValue next = QJsonValue::Null;
     NUMSTRUCT nextDraw{};
     if (a.values.contains(QStringLiteral("--next")) && nextDrawRecord(in.type, selection, nextDraw)) {
-        const STATDATA s
-            = computeStatData(in.type, nextDraw, in.draws.empty() ? nullptr : &in.draws.back(), includeSpecial);
+        const STATDATA s = computeStatData(in.type, nextDraw, in.draws.empty() ? nullptr : &in.draws.back(),
+            includeSpecial && selection.specialCount > 0);
         next = rowJson(in.type, s, QStringLiteral("下一期"));
     }
     const NumberSummary summary = summarizeNumbers(in.type, rows, window, includeSpecial);

@@ -161,6 +161,31 @@ TEST(DrawStatistics, NextRowNeedsAWholeSelection)
     EXPECT_EQ(record.specialNumber, 7);
 }
 
+TEST(DrawStatistics, NextRowWithoutAPickedSpecialCountsTheMainNumbersOnly)
+{
+    const AnalysisType lotto = typeOf(1, 33, 3, 16);
+    const std::vector<NUMSTRUCT> draws = {makeDraw(1, {4, 9, 20}, 3)};
+    NextDrawSelection selection;
+    for (int v : {5, 9, 21})
+        selection.main[selection.mainCount++] = static_cast<int8_t>(v);
+    StatisticsRows rows;
+    rows.rebuild(lotto, draws, true);
+    rows.updateNext(selection);
+    const STATDATA* next = rows.row(1);
+    ASSERT_NE(next, nullptr);
+    // the empty special slot (-1) is no number: not odd, not small, not in the total
+    EXPECT_EQ(next->total, 35);
+    EXPECT_EQ(next->oddCount, 3);
+    EXPECT_EQ(next->numberCount, 3);
+    EXPECT_EQ(repeatsText(lotto, *next), QStringLiteral("   9"));
+    selection.special[0] = 3;
+    selection.specialCount = 1;
+    rows.updateNext(selection);
+    EXPECT_EQ(rows.row(1)->total, 38);
+    EXPECT_EQ(repeatsText(lotto, *rows.row(1)), QStringLiteral("   9   3"));
+    EXPECT_EQ(rows.maxTotal(), 38);
+}
+
 TEST(DrawStatistics, SummaryOverAWindow)
 {
     const AnalysisType lotto = typeOf(0, 10, 3, 1);

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -147,6 +148,14 @@ private slots:
             }
         }
         QVERIFY(grey);
+
+        // the same painter prints: a PDF of the chart
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
+        chart.print(printer);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("chart.pdf"))).size() > 1000);
     }
 
     void trendViewPicksInTheNextRowOnly()

@@ -7,6 +7,7 @@
 #include "core/DataFile.h"
 #include "core/SharedSelection.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
@@ -53,6 +54,8 @@ public:
     {
         qputenv("SARVELLO_DATA_DIR", m_dir.path().toLocal8Bit());
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // The type list a first start opens by itself is closed at once.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
         TYPESTRUCT type{};
         std::strncpy(type.name, "ssq", sizeof type.name - 1);
         type.kind = 1;

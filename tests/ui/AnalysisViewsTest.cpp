@@ -8,6 +8,7 @@
 #include "core/SharedSelection.h"
 #include "history/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
@@ -68,6 +69,8 @@ private slots:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // The type list a first start opens by itself is closed at once.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
 
     void init()

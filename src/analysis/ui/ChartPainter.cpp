@@ -1,10 +1,12 @@
 #include "analysis/ui/ChartPainter.h"
 
+#include "core/SafeSave.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -36,22 +38,27 @@ QImage ChartPainter::renderImage(QRect area) const
 bool ChartPainter::savePng(const QString& path, QRect area, QString* error) const
 {
     const QImage image = renderImage(area);
-    QSaveFile file(path);
-    bool ok = !image.isNull() && file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QImageWriter writer(&file, "png");
-        // Charts are large flat areas: the fastest compression packs them almost as well as the default.
-        writer.setCompression(1);
-        ok = writer.write(image);
-        ok = ok && file.commit();
-    }
-    if (!ok) {
-        file.cancelWriting();
+    if (image.isNull()) {
         if (error)
-            *error = image.isNull() ? QStringLiteral("图片太大，无法生成。")
-                                    : QStringLiteral("无法写入文件 %1。").arg(path);
+            *error = QStringLiteral("图片太大，无法生成。");
+        return false;
     }
-    return ok;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // Charts are large flat areas: the fastest compression packs them almost as well as the default.
+    writer.setCompression(1);
+    if (!writer.write(image)) {
+        if (error)
+            *error = QStringLiteral("图片无法生成。");
+        return false;
+    }
+    // Written aside and checked byte for byte; the old file stays until the new one is complete.
+    const SaveResult saved = saveFile(path, bytes);
+    if (!saved && error)
+        *error = QStringLiteral("图片无法保存。\n") + saveFailureDetail(path, saved);
+    return bool(saved);
 }
 
 void ChartPainter::print(QPrinter& printer) const

@@ -5,8 +5,7 @@
 #include "analysis/ui/CLSStatisticsView.h"
 #include "analysis/ui/TrendChartPainter.h"
 #include "core/DataFile.h"
-#include "core/SharedSelection.h"
-#include "history/HistoryModel.h"
+#include "core/TypeContext.h"
 #include "history/TypeDialogRunner.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
@@ -69,14 +68,16 @@ public:
             std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
         if (!m_app->initInstance({QStringLiteral("sarvello")}) || !m_app->openDocumentFile(path))
             std::abort();
-        NextDrawSelection& s = nextDrawSelection();
+        NextDrawSelection s;
         for (int v : {3, 8, 15, 21, 27, 33})
             s.main[s.mainCount++] = static_cast<int8_t>(v);
         s.special[0] = 9;
         s.specialCount = 1;
+        m_app->document()->nextDrawSelection().setSelection(s);
     }
+    const TYPESTRUCT& type() { return m_app->document()->typeContext().type(); }
     ViewContext context() { return ViewContext{*m_app->document(), *m_app->frame()}; }
-    const std::vector<NUMSTRUCT>& draws() { return m_app->document()->history()->draws(); }
+    const std::vector<NUMSTRUCT>& draws() { return m_app->document()->draws().draws(); }
     QString file(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
 private:
@@ -144,7 +145,7 @@ void BM_TrendPictureOfLast1000(benchmark::State& state)
     options.zones = initialZones(33);
     const NextDrawSelection selection;
     TrendChartPainter chart;
-    chart.setType(AnalysisType::of(currentType().curType, currentType().flags));
+    chart.setType(AnalysisType::of(program().type()));
     chart.setOptions(&options);
     chart.setSelection(&selection);
     chart.setDraws(draws, static_cast<int>(draws.size()) - 1000);
@@ -164,7 +165,7 @@ void BM_TrendImageOfLast1000(benchmark::State& state)
     options.zones = initialZones(33);
     const NextDrawSelection selection;
     TrendChartPainter chart;
-    chart.setType(AnalysisType::of(currentType().curType, currentType().flags));
+    chart.setType(AnalysisType::of(program().type()));
     chart.setOptions(&options);
     chart.setSelection(&selection);
     chart.setDraws(draws, static_cast<int>(draws.size()) - 1000);

@@ -1,5 +1,6 @@
 #include "shell/ViewTable.h"
 
+#include "analysis/ui/AnalysisViews.h"
 #include "core/CurrentType.h"
 #include "history/CLSManageView.h"
 #include "shell/CLSZiliaoView.h"
@@ -24,10 +25,10 @@ std::vector<ViewEntry>& table()
             nullptr, QStringLiteral("首页"), Nav::Home},
         {CMainFrame::CmdHistory, Qt::Key_F1, QStringLiteral("历史数据(&M)\tF1"), QStringLiteral("历史数据"),
             createHistoryView, QStringLiteral("历史数据"), Nav::Views},
-        {CMainFrame::CmdTrend, Qt::Key_F2, QStringLiteral("走势分布(&T)\tF2"), QStringLiteral("走势分布"), nullptr,
-            QStringLiteral("走势分布"), Nav::Views},
-        {CMainFrame::CmdStatistics, Qt::Key_F3, QStringLiteral("数值统计(&A)\tF3"), QStringLiteral("数值统计"), nullptr,
-            QStringLiteral("数值统计"), Nav::Views},
+        {CMainFrame::CmdTrend, Qt::Key_F2, QStringLiteral("走势分布(&T)\tF2"), QStringLiteral("走势分布"),
+            createTrendView, QStringLiteral("走势分布"), Nav::Views},
+        {CMainFrame::CmdStatistics, Qt::Key_F3, QStringLiteral("数值统计(&A)\tF3"), QStringLiteral("数值统计"),
+            createStatisticsView, QStringLiteral("数值统计"), Nav::Views},
         {CMainFrame::CmdProbability, {}, {}, {}, nullptr, QStringLiteral("概率图表")},
         {CMainFrame::CmdGoldDiv, Qt::Key_F4, QStringLiteral("黄金分割(&G)\tF4"), QStringLiteral("黄金分割"), nullptr,
             QStringLiteral("黄金分割"), Nav::Views, 0, withoutRepeats},

@@ -5,7 +5,6 @@
 #include "analysis/ui/CTrendViewZoneSetDlg.h"
 #include "analysis/ui/TrendChartPainter.h"
 #include "core/DataFile.h"
-#include "core/SharedSelection.h"
 #include "history/CLSManageView.h"
 #include "history/HistoryModel.h"
 #include "history/TypeDialogRunner.h"
@@ -81,7 +80,6 @@ private slots:
         m_data = std::make_unique<QTemporaryDir>();
         m_other = std::make_unique<QTemporaryDir>();
         qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
-        resetSharedSelections();
     }
 
     void cleanup()
@@ -174,7 +172,7 @@ private slots:
 
         for (int column : {32, 0, 16, 4, 9, 20})
             clickCell(view, column, view->painter().layout().nextRow());
-        NextDrawSelection& s = nextDrawSelection();
+        const NextDrawSelection& s = m_app->document()->nextDrawSelection().selection();
         QCOMPARE(std::vector<int>(s.main, s.main + s.mainCount), (std::vector<int>{1, 5, 10, 17, 21, 33}));
         clickCell(view, 2, view->painter().layout().nextRow()); // a seventh red: nothing
         clickCell(view, 2, view->painter().layout().nextRow() - 1); // a draw's row: nothing
@@ -249,7 +247,7 @@ private slots:
 
         // a change of the draws waits as code 1; a later pick does not weaken it to 2
         QTest::keyClick(frame, Qt::Key_F1);
-        frame->historyView()->historyModel()->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true);
+        m_app->document()->draws().addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true);
         QCOMPARE(frame->refreshCode(CMainFrame::CmdStatistics), 1);
         QTest::keyClick(frame, Qt::Key_F2);
         clickCell(trend, 1, trend->painter().layout().nextRow()); // drops the 2
@@ -284,7 +282,7 @@ private slots:
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdTrend));
 
         trend->barControl(CLSPlotTrendView::CmdRandomSelection)->click();
-        const NextDrawSelection picked = nextDrawSelection();
+        const NextDrawSelection picked = m_app->document()->nextDrawSelection().selection();
         QCOMPARE(picked.mainCount, 6);
         trend->barControl(CLSPlotTrendView::CmdAddToPurchaseList)->click();
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdPurchaseList));

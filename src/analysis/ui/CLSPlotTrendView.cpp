@@ -6,8 +6,7 @@
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"
-#include "core/SharedSelection.h"
-#include "history/HistoryModel.h"
+#include "core/TypeContext.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelDoc.h"
@@ -51,8 +50,8 @@ CLSPlotTrendView::CLSPlotTrendView(const ViewContext& context, QWidget* parent)
     : ChartView(parent), m_doc(context.doc), m_frame(context.frame)
 {
     setObjectName(QStringLiteral("trendView"));
-    const CurrentType& current = currentType();
-    m_type = AnalysisType::of(current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_type = AnalysisType::of(open.type(), open.flags());
     m_options.zones = initialZones(m_type.poolSize);
     m_painter.setType(m_type);
     m_painter.setOptions(&m_options);
@@ -70,9 +69,9 @@ CLSPlotTrendView::CLSPlotTrendView(const ViewContext& context, QWidget* parent)
 
 CLSPlotTrendView::~CLSPlotTrendView() = default;
 
-NextDrawSelection& CLSPlotTrendView::selection()
+const NextDrawSelection& CLSPlotTrendView::selection() const
 {
-    return nextDrawSelection();
+    return m_doc.nextDrawSelection().selection();
 }
 
 QAction* CLSPlotTrendView::addCommand(QMenu* menu, const QString& text, int command, bool checkable)
@@ -227,7 +226,7 @@ void CLSPlotTrendView::syncControls()
 
 void CLSPlotTrendView::reload()
 {
-    const std::vector<NUMSTRUCT>& draws = m_doc.history()->draws();
+    const std::vector<NUMSTRUCT>& draws = m_doc.draws().draws();
     m_painter.setDraws(draws);
     m_omissions = m_options.showOmission ? OmissionTable(m_type, m_options, draws) : OmissionTable();
     m_painter.setOmissions(m_options.showOmission ? &m_omissions : nullptr);
@@ -266,27 +265,29 @@ void CLSPlotTrendView::mousePressEvent(QMouseEvent* event)
     const std::optional<ChartGrid::Cell> cell = m_painter.layout().grid().cellAt(point, true);
     if (!cell || cell->row != m_painter.layout().nextRow())
         return;
-    if (pickInNextRow(m_type, m_options, selection(), cell->column))
-        selectionEdited();
+    NextDrawSelection picked = selection();
+    if (pickInNextRow(m_type, m_options, picked, cell->column))
+        selectionEdited(picked);
 }
 
-void CLSPlotTrendView::selectionEdited()
+void CLSPlotTrendView::selectionEdited(const NextDrawSelection& selection)
 {
+    // The document announces the change; the frame passes it on to the other views.
+    m_doc.nextDrawSelection().setSelection(selection);
     syncControls();
     updateChartRect(m_painter.nextRowRect());
-    m_frame.selectionChanged();
 }
 
 void CLSPlotTrendView::clearSelection()
 {
-    sarvello::clearSelection(selection());
-    selectionEdited();
+    selectionEdited(NextDrawSelection{});
 }
 
 void CLSPlotTrendView::randomSelection()
 {
-    if (sarvello::randomSelection(m_type, randomSource(), selection()))
-        selectionEdited();
+    NextDrawSelection picked = selection();
+    if (sarvello::randomSelection(m_type, randomSource(), picked))
+        selectionEdited(picked);
 }
 
 void CLSPlotTrendView::addToPurchaseList()
@@ -296,8 +297,8 @@ void CLSPlotTrendView::addToPurchaseList()
         return;
     }
     // Added before the switch, so that a purchase list made by the switch already holds the bet.
-    const CurrentType& current = currentType();
-    m_doc.purchaseList().addSelectedNumbers(selection(), current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_doc.purchaseList().addSelectedNumbers(selection(), open.type(), open.flags());
     m_frame.switchView(CMainFrame::CmdPurchaseList);
     m_frame.repaint();
 }
@@ -318,8 +319,8 @@ void CLSPlotTrendView::saveImage()
 {
     // A picture of tens of thousands of rows would take gigabytes: the newest rows only.
     TrendChartPainter picture = m_painter;
-    const int count = static_cast<int>(m_doc.history()->draws().size());
-    picture.setDraws(m_doc.history()->draws(), std::max(0, count - kMaxPictureRows));
+    const int count = static_cast<int>(m_doc.draws().draws().size());
+    picture.setDraws(m_doc.draws().draws(), std::max(0, count - kMaxPictureRows));
     picture.layOut(0);
     if (count > kMaxPictureRows)
         prompt().message(QStringLiteral("图片只包含最近%1期。").arg(kMaxPictureRows), Prompt::Icon::Information,

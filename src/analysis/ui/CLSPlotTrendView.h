@@ -72,9 +72,9 @@ private:
     void buildBar();
     void reload();
     void optionsChanged();
-    void selectionEdited();
+    void selectionEdited(const NextDrawSelection& selection);
     void syncControls();
-    NextDrawSelection& selection();
+    const NextDrawSelection& selection() const;
 
     CVornelDoc& m_doc;
     CMainFrame& m_frame;

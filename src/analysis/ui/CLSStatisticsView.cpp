@@ -6,8 +6,7 @@
 #include "controls/ListFonts.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
-#include "core/SharedSelection.h"
-#include "history/HistoryModel.h"
+#include "core/TypeContext.h"
 #include "shell/CVornelDoc.h"
 
 #include <QAbstractTableModel>
@@ -116,8 +115,8 @@ CLSStatisticsView::CLSStatisticsView(const ViewContext& context, QWidget* parent
     : QTableView(parent), m_doc(context.doc), m_painter(m_rows)
 {
     setObjectName(QStringLiteral("statisticsView"));
-    const CurrentType& current = currentType();
-    m_type = AnalysisType::of(current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_type = AnalysisType::of(open.type(), open.flags());
     const QStringList headers = StatisticsPainter::headers(m_type);
     setFont(fixedListFont());
     const int rowHeight = QFontMetrics(fixedListFont()).height() + 6;
@@ -199,8 +198,8 @@ void CLSStatisticsView::buildBar()
     layout->addLayout(left);
     layout->addWidget(m_ballList, 1);
     m_ballList->horizontalHeader()->setFixedHeight(24);
-    const int listHeight = 24 + 3 * 20 + 2 * m_ballList->frameWidth()
-                           + m_ballList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    const int listHeight
+        = 24 + 3 * 20 + 2 * m_ballList->frameWidth() + m_ballList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
     m_ballList->setFixedHeight(listHeight);
     m_bar->setFixedHeight(listHeight + 8);
 }
@@ -222,8 +221,8 @@ void CLSStatisticsView::updateColumnWidths()
 
 void CLSStatisticsView::rebuild()
 {
-    m_rows.rebuild(m_type, m_doc.history()->draws(), m_includeSpecial->isChecked());
-    m_rows.updateNext(nextDrawSelection());
+    m_rows.rebuild(m_type, m_doc.draws().draws(), m_includeSpecial->isChecked());
+    m_rows.updateNext(m_doc.nextDrawSelection().selection());
     m_hoverRow = -1;
     m_model->reset();
     scrollToBottom();
@@ -232,7 +231,7 @@ void CLSStatisticsView::rebuild()
 
 void CLSStatisticsView::updateNextRow()
 {
-    m_rows.updateNext(nextDrawSelection());
+    m_rows.updateNext(m_doc.nextDrawSelection().selection());
     // The largest total may have changed with it, and with it every total bar.
     viewport()->update();
 }

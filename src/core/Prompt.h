@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace sarvello {
@@ -53,8 +54,40 @@ public:
 };
 
 // The process-wide prompt. Without one set it is a StderrPrompt. The caller keeps ownership of what it sets.
+// A thread that set its own prompt (ThreadPrompt) gets that one instead.
 Prompt& prompt();
 void setPrompt(Prompt* prompt);
+
+// Keeps the messages of work that runs off the interface thread, where no box may open, so that the interface
+// thread can show them when the work is done. Questions get their safe choice (Cancel, or No).
+class DeferredPrompt : public Prompt {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        Icon icon;
+    };
+
+    Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    const QList<Message>& messages() const { return m_messages; }
+    // Shows the kept messages through prompt() on the calling thread, in order, and forgets them.
+    void replay();
+
+private:
+    QList<Message> m_messages;
+};
+
+// Makes `prompt` the prompt of the calling thread for the life of the object.
+class ThreadPrompt {
+public:
+    explicit ThreadPrompt(Prompt* prompt);
+    ~ThreadPrompt();
+    ThreadPrompt(const ThreadPrompt&) = delete;
+    ThreadPrompt& operator=(const ThreadPrompt&) = delete;
+
+private:
+    Prompt* m_previous;
+};
 
 // The title used when a message names none.
 QString defaultPromptTitle();

@@ -37,7 +37,11 @@ int64_t FilterEngine::run(NumberSet& set, const FilterSettings& settings, std::s
     m_lastFast = false;
     if (set.count <= 0 || set.combinations.size() < static_cast<std::size_t>(set.count) * set.freeCount)
         return -1;
-    if (set.levels.size() != static_cast<std::size_t>(set.count)) {
+    // A stopped run puts back what it found, so the last result stays exactly as it was.
+    const bool hadLevels = set.levels.size() == static_cast<std::size_t>(set.count);
+    std::vector<uint8_t> savedLevels;
+    const int32_t savedStep = set.step, savedLastStep = set.lastStep;
+    if (!hadLevels) {
         try {
             set.levels.assign(static_cast<std::size_t>(set.count), 0);
         } catch (const std::bad_alloc&) {
@@ -49,6 +53,26 @@ int64_t FilterEngine::run(NumberSet& set, const FilterSettings& settings, std::s
     const FilterPlan plan = FilterPlan::prepare(m_context, set, settings, history);
     if (!plan.anyOn())
         return -1;
+    if (m_cancel && hadLevels) {
+        try {
+            savedLevels = set.levels;
+        } catch (const std::bad_alloc&) {
+            prompt().message(QStringLiteral("内存不足！"), Prompt::Icon::Error);
+            return -1;
+        }
+    }
+    const auto cancelled = [&] {
+        if (!m_cancel || !m_cancel())
+            return false;
+        if (hadLevels)
+            set.levels = std::move(savedLevels);
+        else
+            set.levels.clear();
+        set.step = savedStep;
+        set.lastStep = savedLastStep;
+        report(0, set.count);
+        return true;
+    };
     if (set.step >= NumberSet::kMaxStep)
         foldLevels(set);
 
@@ -65,6 +89,8 @@ int64_t FilterEngine::run(NumberSet& set, const FilterSettings& settings, std::s
         for (int64_t begin = 0; begin < total; begin += chunk) {
             kernel.run(combinations, levels, begin, std::min(total, begin + chunk), step, candidates, survivors);
             report(std::min(total, begin + chunk), total);
+            if (cancelled())
+                return kCancelled;
         }
     } else {
         const int n = set.freeCount;
@@ -79,6 +105,8 @@ int64_t FilterEngine::run(NumberSet& set, const FilterSettings& settings, std::s
                 survivors += ok;
             }
             report(end, total);
+            if (cancelled())
+                return kCancelled;
         }
     }
     report(0, total);

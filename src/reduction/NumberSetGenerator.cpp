@@ -46,6 +46,13 @@ void NumberSetGenerator::report(int64_t position, int64_t total) const
         m_progress(position, total);
 }
 
+bool NumberSetGenerator::cancelRequested()
+{
+    if (!m_cancelled && m_cancel && m_cancel())
+        m_cancelled = true;
+    return m_cancelled;
+}
+
 int64_t NumberSetGenerator::binomial(int v, int k)
 {
     if (k < 0 || v < 0 || k > v)
@@ -65,6 +72,7 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
                                   int K, int T, std::span<const uint8_t> specialNumbers, NumberSet& out)
 {
     out = NumberSet{};
+    m_cancelled = false;
     const int v = static_cast<int>(chosenNumbers.size());
     const int m = static_cast<int>(bankerNumbers.size());
     const int k = K - m;
@@ -98,7 +106,8 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
     } else if (t >= k) {
         count = binomial(v, k);
         if (count < 0 || count > INT32_MAX || count > m_maxBytes / k || !allSubsets(chosen, k, count, combinations)) {
-            outOfMemory();
+            if (!m_cancelled)
+                outOfMemory();
             return false;
         }
     } else {
@@ -166,6 +175,10 @@ bool NumberSetGenerator::allSubsets(const std::vector<uint8_t>& sorted, int k, i
         if (written >= nextReport) {
             report(written, count);
             nextReport = written + chunk;
+            if (cancelRequested()) {
+                out.clear();
+                return false;
+            }
         }
         int i = k - 2;
         while (i >= 0 && index[static_cast<std::size_t>(i)] == v - k + i)
@@ -187,6 +200,7 @@ bool NumberSetGenerator::generatePositional(const std::vector<std::vector<int>>&
                                             std::span<const int> specialBalls, int numberBase, NumberSet& out)
 {
     out = NumberSet{};
+    m_cancelled = false;
     const int positions = static_cast<int>(picks.size());
     std::vector<std::vector<uint8_t>> digits(picks.size());
     int64_t count = 1;
@@ -215,6 +229,8 @@ bool NumberSetGenerator::generatePositional(const std::vector<std::vector<int>>&
     std::vector<std::size_t> at(static_cast<std::size_t>(positions), 0);
     uint8_t* p = combinations.data();
     for (int64_t c = 0; c < count; ++c) {
+        if ((c & 0xFFFFF) == 0 && cancelRequested())
+            return false;
         for (int i = 0; i < positions; ++i)
             *p++ = digits[static_cast<std::size_t>(i)][at[static_cast<std::size_t>(i)]];
         for (int i = positions - 1; i >= 0; --i) {

@@ -24,6 +24,10 @@ public:
     void setMemoryLimit(int64_t bytes) { m_maxBytes = bytes; }
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Asked while the combinations are written; true stops the generation, which then fails without a message.
+    using CancelCheck = std::function<bool()>;
+    void setCancelCheck(CancelCheck check) { m_cancel = std::move(check); }
+    bool wasCancelled() const { return m_cancelled; }
     // The wheel table used for 1 < t < k; whls.vrw in the program directory unless set.
     void setWheelTablePath(const QString& path) { m_wheelTablePath = path; }
 
@@ -47,8 +51,11 @@ public:
 private:
     bool allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, std::vector<uint8_t>& out);
     void report(int64_t position, int64_t total) const;
+    bool cancelRequested();
 
     Progress m_progress;
+    CancelCheck m_cancel;
+    bool m_cancelled = false;
     QString m_wheelTablePath;
     int64_t m_maxBytes = kMaxBytes;
 };

@@ -20,6 +20,16 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/FilterEngine.cpp
     reduction/NumberSetGenerator.h
     reduction/NumberSetGenerator.cpp
+    reduction/FilterKeys.h
+    reduction/FilterKeys.cpp
+    reduction/FilterScheme.h
+    reduction/FilterScheme.cpp
+    reduction/ResultIndex.h
+    reduction/ResultIndex.cpp
+    reduction/ReductionRun.h
+    reduction/ReductionRun.cpp
+    reduction/ReductionLayout.h
+    reduction/ReductionLayout.cpp
 )
 # The filter kernel is the hot loop of a reduction; it gains from the unrolling of -O3.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/FastFilterKernel.cpp PROPERTIES COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")

@@ -29,8 +29,8 @@ MeasureContext MeasureContext::of(const TYPESTRUCT& type, const KindFlags& flags
     return context;
 }
 
-CombinationMetrics::CombinationMetrics(const MeasureContext& context, std::span<const uint8_t> bankers,
-                                       std::span<const uint8_t> free)
+CombinationMetrics::CombinationMetrics(
+    const MeasureContext& context, std::span<const uint8_t> bankers, std::span<const uint8_t> free)
     : m_context(context), m_bankers(bankers.begin(), bankers.end()), m_free(free.begin(), free.end())
 {
     m_merged = m_free;
@@ -121,9 +121,8 @@ int CombinationMetrics::remainderCount(int divisor, int remainder) const
 
 int CombinationMetrics::groupCount(std::span<const uint8_t> group) const
 {
-    return static_cast<int>(std::count_if(m_merged.begin(), m_merged.end(), [&](int x) {
-        return std::find(group.begin(), group.end(), x) != group.end();
-    }));
+    return static_cast<int>(std::count_if(m_merged.begin(), m_merged.end(),
+        [&](int x) { return std::find(group.begin(), group.end(), x) != group.end(); }));
 }
 
 int CombinationMetrics::firstLastSpacing() const

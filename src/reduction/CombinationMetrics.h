@@ -11,9 +11,9 @@ namespace sarvello {
 
 // What the measures need to know of the lottery type.
 struct MeasureContext {
-    int numberBase = 1;     // s: the smallest number
-    int poolSize = 33;      // P: numbers s ... s + P - 1
-    int mainCount = 6;      // M: main numbers of a draw
+    int numberBase = 1; // s: the smallest number
+    int poolSize = 33; // P: numbers s ... s + P - 1
+    int mainCount = 6; // M: main numbers of a draw
     bool positional = false;
     bool repeatsAllowed = false;
 
@@ -40,14 +40,14 @@ public:
     int oddCount() const;
     int bigCount() const;
     int acValue() const;
-    int consecutiveCount() const;   // kinds without repeats
-    int sameNumberCount() const;    // kinds with repeats
+    int consecutiveCount() const; // kinds without repeats
+    int sameNumberCount() const; // kinds with repeats
     int successCount() const { return m_context.repeatsAllowed ? sameNumberCount() : consecutiveCount(); }
     int zoneCount(int lo, int hi) const;
     int remainderCount(int divisor, int remainder) const;
     int groupCount(std::span<const uint8_t> group) const;
     int firstLastSpacing() const;
-    int spacing(int a, int b) const;    // |x(b) - x(a)|, positions from 1
+    int spacing(int a, int b) const; // |x(b) - x(a)|, positions from 1
     int span() const;
     int sameTailCount() const;
     int highTailCount() const;

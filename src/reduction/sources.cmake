@@ -31,5 +31,31 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/ReductionLayout.h
     reduction/ReductionLayout.cpp
 )
+list(APPEND SARVELLO_UI_SOURCES
+    reduction/CFilterField.h
+    reduction/CFilterField.cpp
+    reduction/CGroupDlg.h
+    reduction/CGroupDlg.cpp
+    reduction/CResultListView.h
+    reduction/CResultListView.cpp
+    reduction/CWheelViewFilterPage.h
+    reduction/CWheelViewFilterPage.cpp
+    reduction/CWheelViewFilterPages.h
+    reduction/CWheelViewFilterPages.cpp
+    reduction/CWheelViewFilterSheet.h
+    reduction/CWheelViewFilterSheet.cpp
+    reduction/CWheelViewNumsetPanel.h
+    reduction/CWheelViewNumsetPanel.cpp
+    reduction/CWheelViewNumsetDlg1.h
+    reduction/CWheelViewNumsetDlg1.cpp
+    reduction/CWheelViewNumsetDlg2.h
+    reduction/CWheelViewNumsetDlg2.cpp
+    reduction/CWheelViewResultInfoDlg.h
+    reduction/CWheelViewResultInfoDlg.cpp
+    reduction/CWheelViewResultDlg.h
+    reduction/CWheelViewResultDlg.cpp
+    reduction/CLSWheelView.h
+    reduction/CLSWheelView.cpp
+)
 # The filter kernel is the hot loop of a reduction; it gains from the unrolling of -O3.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/FastFilterKernel.cpp PROPERTIES COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")

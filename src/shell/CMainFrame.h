@@ -76,6 +76,8 @@ public:
     CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
+    CVornelApp& app() const { return m_app; }
+
     // The frame's action for a command id (menus, toolbar and keys), or null.
     QAction* action(int command) const;
     QStringList menuBarTitles() const;

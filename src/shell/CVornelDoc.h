@@ -25,6 +25,8 @@ public:
     const TypeContext& typeContext() const { return *m_type; }
     NextDrawSelectionModel& nextDrawSelection() { return *m_selection; }
     PurchaseList& purchaseList() { return m_purchaseList; }
+    // Tells the purchase list's readers that bets were added.
+    void notifyPurchaseListChanged() { emit purchaseListChanged(); }
 
     // Forgets the open type: no draws, an empty selection and purchase list, not modified.
     void closeType();
@@ -55,6 +57,7 @@ public:
 
 signals:
     void modifiedSet(bool modified);
+    void purchaseListChanged();
     // A save under a new name made `path` the document path.
     void pathChanged(const QString& path);
 

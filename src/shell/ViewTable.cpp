@@ -3,6 +3,7 @@
 #include "analysis/ui/AnalysisViews.h"
 #include "core/CurrentType.h"
 #include "history/CLSManageView.h"
+#include "reduction/CLSWheelView.h"
 #include "shell/CLSZiliaoView.h"
 #include "shell/CMainFrame.h"
 
@@ -34,8 +35,8 @@ std::vector<ViewEntry>& table()
             QStringLiteral("黄金分割"), Nav::Views, 0, withoutRepeats},
         {CMainFrame::CmdFourier, Qt::Key_F5, QStringLiteral("曲线轨迹(&F)\tF5"), QStringLiteral("曲线轨迹"), nullptr,
             QStringLiteral("曲线轨迹"), Nav::Views},
-        {CMainFrame::CmdWheel, Qt::Key_F6, QStringLiteral("过滤缩水(&W)\tF6"), QStringLiteral("过滤缩水"), nullptr,
-            QStringLiteral("过滤缩水"), Nav::Views},
+        {CMainFrame::CmdWheel, Qt::Key_F6, QStringLiteral("过滤缩水(&W)\tF6"), QStringLiteral("过滤缩水"),
+            createWheelView, QStringLiteral("过滤缩水"), Nav::Views},
         {CMainFrame::CmdSimpleReduction, Qt::Key_F7, QStringLiteral("简单缩水(&I)\tF7"), QStringLiteral("简单缩水"),
             nullptr, QStringLiteral("简单缩水"), Nav::Views},
         {CMainFrame::CmdPurchaseList, Qt::Key_F8, QStringLiteral("清单列表(&P)\tF8"), QStringLiteral("清单列表"),

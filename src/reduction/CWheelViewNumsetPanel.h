@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reduction/ReductionRun.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace sarvello {
+
+class CPoolStatic;
+
+// What every number-set panel offers its view: the request that generates its number set and a way to start over.
+// The panels of ordinary kinds share the main pool with the special pool of their kind, the ball count and the
+// animated "号码全选".
+class CWheelViewNumsetPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CWheelViewNumsetPanel(QWidget* parent = nullptr);
+
+    // What to generate from the balls chosen now.
+    virtual GenerationRequest generationRequest() const = 0;
+    // "重新选择": every pool empty.
+    virtual void clearPicks() = 0;
+
+    // The captions of the main and the special pool of a kind with a separate special pool.
+    static QString mainPoolCaption(int kind);
+    static QString specialPoolCaption(int kind);
+
+    CPoolStatic* mainPool() const { return m_mainPool; }
+    CPoolStatic* specialPool() const { return m_specialPool; }
+    // Balls chosen in the main pool, numbers and bankers.
+    int chosenCount() const;
+
+signals:
+    // A ball was picked or dropped.
+    void changed();
+
+protected:
+    // Builds the main pool (left clicks numbers, right clicks bankers) and, for kinds with a separate special pool,
+    // the special pool with the captions of the kind; returns the widget that holds them.
+    QWidget* buildPools();
+    // Picks every ball of the main pool one by one, with a short pause while the pool shows each.
+    void pickAllAnimated();
+    // Fills an ordinary request from the pools: numbers as ball + numberBase.
+    void fillPoolRequest(GenerationRequest& request) const;
+    void updateCount();
+    void setCountLabel(QLabel* label) { m_countLabel = label; }
+
+private:
+    CPoolStatic* m_mainPool = nullptr;
+    CPoolStatic* m_specialPool = nullptr;
+    QLabel* m_countLabel = nullptr;
+    bool m_animating = false;
+};
+
+} // namespace sarvello

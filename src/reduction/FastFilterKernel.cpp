@@ -40,10 +40,11 @@ bool FastFilterKernel::eligible(const FilterPlan& plan, const NumberSet& set)
         return false;
     if (std::bit_width(static_cast<unsigned>(std::max(plan.total, 0))) > kMaxPlanes)
         return false;
-    // One OR over the bytes, eight at a time: a number of 64 or more leaves bit 6 or 7 set in some byte.
+    // One OR over the bytes, eight at a time: a number of 64 or more leaves bit 6 or 7 set in some byte. A set that
+    // knows its largest number is spared the pass.
     const uint8_t* bytes = set.combinations.data();
-    const std::size_t size = set.combinations.size();
-    uint64_t any = 0;
+    const std::size_t size = set.largestNumber != 0 ? 0 : set.combinations.size();
+    uint64_t any = set.largestNumber;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         uint64_t word;

@@ -25,7 +25,7 @@ void outOfMemory()
     prompt().message(QStringLiteral("内存不足！"), Prompt::Icon::Error);
 }
 
-bool allocate(std::vector<uint8_t>& array, int64_t bytes, int64_t limit)
+bool allocate(CombinationBytes& array, int64_t bytes, int64_t limit)
 {
     if (bytes < 0 || bytes > limit)
         return false;
@@ -87,7 +87,7 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
     }
     std::vector<uint8_t> chosen(chosenNumbers.begin(), chosenNumbers.end());
     std::sort(chosen.begin(), chosen.end());
-    std::vector<uint8_t> combinations;
+    CombinationBytes combinations;
     int64_t count = 0;
     if (k == v || t < 1 || k == 0) {
         count = 1;
@@ -140,12 +140,13 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
     out.count = static_cast<int32_t>(count);
     out.specialCount = static_cast<int32_t>(out.specials.size());
     out.multiplierByte = static_cast<uint8_t>(out.specials.size());
+    out.largestNumber = chosen.empty() ? 0 : chosen.back();
     return true;
 }
 
 // Every k-subset of `sorted` in lexicographic order, written as numbers. The last position runs in the inner loop;
 // the other k - 1 numbers are written as one 8-byte store when they fit, which the padding makes safe.
-bool NumberSetGenerator::allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, std::vector<uint8_t>& out)
+bool NumberSetGenerator::allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, CombinationBytes& out)
 {
     if (!allocate(out, count * k, m_maxBytes))
         return false;
@@ -220,7 +221,7 @@ bool NumberSetGenerator::generatePositional(const std::vector<std::vector<int>>&
             return false;
         }
     }
-    std::vector<uint8_t> combinations;
+    CombinationBytes combinations;
     if (!allocate(combinations, count * positions, m_maxBytes)) {
         outOfMemory();
         return false;
@@ -251,6 +252,8 @@ bool NumberSetGenerator::generatePositional(const std::vector<std::vector<int>>&
     out.count = static_cast<int32_t>(count);
     out.specialCount = static_cast<int32_t>(out.specials.size());
     out.multiplierByte = static_cast<uint8_t>(out.specials.size());
+    for (const auto& position : digits)
+        out.largestNumber = std::max(out.largestNumber, position.back());
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     static int64_t binomial(int v, int k);
 
 private:
-    bool allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, std::vector<uint8_t>& out);
+    bool allSubsets(const std::vector<uint8_t>& sorted, int k, int64_t count, CombinationBytes& out);
     void report(int64_t position, int64_t total) const;
     bool cancelRequested();
 

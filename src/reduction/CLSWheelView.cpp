@@ -28,10 +28,14 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace sarvello {
 
@@ -191,11 +195,13 @@ void CLSWheelView::resizeEvent(QResizeEvent* event)
 
 void CLSWheelView::layoutPanels()
 {
-    const QSize panel = m_panel->sizeHint().expandedTo(m_panel->minimumSizeHint());
-    // The sheet is as wide as the panel.
-    const QSize sheet(std::max(panel.width(), m_sheet->minimumSizeHint().width()), m_sheet->sizeHint().height());
-    const ReductionLayout layout = ReductionLayout::compute(
-        viewport()->size() + QSize(0, 0), panel, sheet, verticalScrollBar()->sizeHint().width());
+    // The sheet is as wide as the panel; both take the width that shows every tab of the sheet.
+    const int width = std::max({m_panel->sizeHint().width(), m_panel->minimumSizeHint().width(),
+        m_sheet->tabs()->tabBar()->sizeHint().width() + 24});
+    const QSize panel(width, m_panel->sizeHint().height());
+    const QSize sheet(width, m_sheet->sizeHint().height());
+    const ReductionLayout layout
+        = ReductionLayout::compute(viewport()->size(), panel, sheet, verticalScrollBar()->sizeHint().width());
     m_panel->setGeometry(layout.panel);
     m_sheet->setGeometry(layout.sheet);
     m_result->setGeometry(layout.result);

@@ -1,6 +1,7 @@
 #include "reduction/CWheelViewResultInfoDlg.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,7 +16,7 @@ CWheelViewResultInfoDlg::CWheelViewResultInfoDlg(QWidget* parent) : QWidget(pare
     setFixedHeight(kHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setTextVisible(false);
@@ -32,7 +33,8 @@ CWheelViewResultInfoDlg::CWheelViewResultInfoDlg(QWidget* parent) : QWidget(pare
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setReadOnly(true);
-        edit->setFixedWidth(90);
+        edit->setFixedWidth(84);
+        edit->setFixedHeight(20);
         edit->setAlignment(Qt::AlignRight);
         return edit;
     };
@@ -42,7 +44,8 @@ CWheelViewResultInfoDlg::CWheelViewResultInfoDlg(QWidget* parent) : QWidget(pare
     m_price->setObjectName(QStringLiteral("price"));
     m_price->setRange(1, 99);
     m_price->setValue(2);
-    m_price->setFixedWidth(56);
+    m_price->setFixedWidth(52);
+    m_price->setFixedHeight(20);
     grid->addWidget(new QLabel(QStringLiteral("号码总数："), this), 0, 0);
     grid->addWidget(m_count, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("注"), this), 0, 2);
@@ -56,8 +59,12 @@ CWheelViewResultInfoDlg::CWheelViewResultInfoDlg(QWidget* parent) : QWidget(pare
     m_step->setObjectName(QStringLiteral("step"));
     m_removed = new QLabel(this);
     m_removed->setObjectName(QStringLiteral("removed"));
-    grid->addWidget(m_step, 1, 3, 1, 1);
-    grid->addWidget(m_removed, 1, 4, 1, 3);
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(m_step);
+    steps->addSpacing(12);
+    steps->addWidget(m_removed);
+    steps->addStretch();
+    grid->addLayout(steps, 2, 0, 1, 7);
     grid->setColumnStretch(6, 1);
 
     connect(m_price, &QSpinBox::valueChanged, this, [this] { updateTotal(); });

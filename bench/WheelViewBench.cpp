@@ -3,6 +3,7 @@
 // painting and the progress bar keeps moving; and what the result list holds per row.
 #include "controls/CPoolStatic.h"
 #include "core/DataFile.h"
+#include "history/TypeDialogRunner.h"
 #include "reduction/CLSWheelView.h"
 #include "reduction/CResultListView.h"
 #include "reduction/CWheelViewFilterSheet.h"
@@ -98,6 +99,7 @@ public:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
         qputenv("SARVELLO_DATA_DIR", m_dir.path().toLocal8Bit());
         const QString path = m_dir.filePath(QStringLiteral("bench.vrd"));
         writeType(path, poolSize, special);

@@ -4,6 +4,7 @@
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "reduction/CFilterField.h"
 #include "reduction/CGroupDlg.h"
 #include "reduction/CLSWheelView.h"
@@ -95,6 +96,8 @@ private slots:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // A first start opens the type list; close it at once.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
 
     void init()

@@ -42,7 +42,7 @@ namespace sarvello {
 namespace {
 
 // The progress bar and the window are refreshed this often while a run goes on.
-constexpr int kProgressIntervalMs = 40;
+constexpr int kProgressIntervalMs = 25;
 
 const QString kFileError = QStringLiteral("文件错误");
 

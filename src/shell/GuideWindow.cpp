@@ -71,14 +71,33 @@ QString GuideWindow::markdown()
     return text;
 }
 
+QString GuideWindow::sectionTitle(const QString& markdown)
+{
+    for (const QString& line : markdown.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'#'))
+            return trimmed.mid(trimmed.indexOf(u' ') + 1).trimmed();
+    }
+    return {};
+}
+
 void GuideWindow::load()
 {
+    QStringList titles;
+    for (const QString& path : sectionFiles()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            titles.append(sectionTitle(QString::fromUtf8(file.readAll())));
+    }
     m_browser->setMarkdown(markdown());
     fitImages();
     m_sectionStarts.clear();
     m_contents->clear();
+    // Each section starts at the first heading that carries the next section's title.
     for (QTextBlock block = m_browser->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() != 1)
+        if (m_sectionStarts.size() == titles.size())
+            break;
+        if (block.blockFormat().headingLevel() == 0 || block.text() != titles.at(m_sectionStarts.size()))
             continue;
         m_sectionStarts.append(block.position());
         m_contents->addItem(block.text());

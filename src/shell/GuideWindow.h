@@ -21,9 +21,11 @@ public:
     static QStringList sectionFiles();
     // The guide as one Markdown text: the sections in order.
     static QString markdown();
+    // The title of a section's Markdown: its first heading, whatever its level.
+    static QString sectionTitle(const QString& markdown);
 
     QTextBrowser* browser() const { return m_browser; }
-    // The section titles (the first heading of each file).
+    // The section titles (the first heading of each file, whatever its level).
     QStringList sectionTitles() const;
     // The image names the guide refers to, as written in the Markdown.
     QStringList imageNames() const;

@@ -620,9 +620,10 @@ private slots:
         const QDir sources(QStringLiteral(SARVELLO_SOURCE_DIR "/resources/guide"));
         for (const QString& name : sources.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name)) {
             const QString text = QString::fromUtf8(test::readFile(sources.filePath(name)));
-            expected.append(text.section(u'\n', 0, 0).mid(2).trimmed());
+            expected.append(GuideWindow::sectionTitle(text));
         }
         QVERIFY(expected.size() >= 6);
+        QVERIFY(!expected.contains(QString()));
         QCOMPARE(guide->sectionTitles(), expected);
         for (const char* title :
             {"启动与主窗口", "打开彩票类型", "历史数据（F1）", "输入开奖号码", "自动更新", "命令行工具"})

@@ -449,7 +449,8 @@ private slots:
         QVERIFY(!QFile::exists(m_data->filePath(QStringLiteral("b.vrd"))));
         QCOMPARE(QFile::exists(a), !deleted);
         QCOMPARE(m_app->document()->typeOpen(), !deleted);
-        QCOMPARE(shownTitle(frame), deleted ? QStringLiteral("Sarvello") : QStringLiteral("Sarvello - a"));
+        // Kept, the changed draws keep their mark in the title.
+        QCOMPARE(shownTitle(frame), deleted ? QStringLiteral("Sarvello") : QStringLiteral("Sarvello - a*"));
         QCOMPARE(typeMenuTexts(frame), deleted ? QStringList{QStringLiteral("无")} : QStringList{QStringLiteral("a")});
     }
 

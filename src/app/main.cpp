@@ -2,6 +2,7 @@
 #include "shell/MessageBoxPrompt.h"
 
 #include "core/Prompt.h"
+#include "core/QtTranslations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Pellwick"));
     QApplication::setApplicationName(QStringLiteral("Sarvello"));
     QApplication::setApplicationVersion(QStringLiteral(SARVELLO_VERSION));
+    sarvello::installQtTranslations(app);
 
     sarvello::MessageBoxPrompt messageBoxes;
     sarvello::setPrompt(&messageBoxes);

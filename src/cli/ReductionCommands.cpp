@@ -211,8 +211,12 @@ int runReduce(const QStringList& args)
             return usageError(self, QStringLiteral("--specials needs a type with its own special pool"));
         generated = generator.generate(bytes(numbers), bytes(bankers), K, T, bytes(specials), set);
     }
-    if (!generated)
+    if (!generated) {
+        // The program's panel shows an empty result when the wheel is missing; here that needs saying.
+        if (!generator.missingWheel().isEmpty())
+            err(generator.missingWheel() + u'\n');
         return BadInput;
+    }
 
     FilterEngine engine(t.context);
     const int64_t survivors = engine.run(set, settings, t.draws);

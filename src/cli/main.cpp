@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "core/QtTranslations.h"
+
 #include <QCoreApplication>
 
 #include <cstring>
@@ -39,6 +41,8 @@ int main(int argc, char** argv)
 {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Sarvello"));
+    // Network errors of the update come from Qt; they print in Chinese like the rest of the update log.
+    sarvello::installQtTranslations(*app);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         printOverview();

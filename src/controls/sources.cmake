@@ -24,4 +24,6 @@ list(APPEND SARVELLO_UI_SOURCES
     controls/ControlBarBuilder.cpp
     controls/ListSelection.h
     controls/ListSelection.cpp
+    controls/DialogFrame.h
+    controls/DialogFrame.cpp
 )

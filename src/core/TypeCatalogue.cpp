@@ -91,8 +91,10 @@ TypeCatalogue::AddResult TypeCatalogue::addTypeBytes(const QByteArray& name, boo
         if (gbkNameLess(name, item.name) && (!nextGreater || gbkNameLess(item.name, nextGreater->name)))
             nextGreater = &item;
     }
-    if (count() >= kMaxTypes)
+    if (count() >= kMaxTypes) {
+        m_leftOut.insert(name);
         return AddResult::Full;
+    }
 
     const int newId = kFirstId + count();
     int markedId = newId;
@@ -114,6 +116,7 @@ TypeCatalogue::AddResult TypeCatalogue::addTypeBytes(const QByteArray& name, boo
     }
     if (select)
         m_selectedId = markedId;
+    m_leftOut.remove(name);
     return AddResult::Added;
 }
 
@@ -191,6 +194,7 @@ int TypeCatalogue::idOf(const QString& name) const
 void TypeCatalogue::clear()
 {
     m_items.clear();
+    m_leftOut.clear();
     m_selectedId = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -42,6 +43,8 @@ public:
     std::vector<Item> items() const;
     int count() const { return static_cast<int>(m_items.size()); }
     bool empty() const { return m_items.empty(); }
+    // How many type names could not be listed because all 400 ids were in use (each name counted once).
+    int leftOut() const { return static_cast<int>(m_leftOut.size()); }
 
     // The radio mark: the id of the marked item, 0 for none. select() with an unknown id clears it.
     int selectedId() const { return m_selectedId; }
@@ -79,6 +82,7 @@ private:
     // Menu order; ids in 21001..21000 + size.
     std::vector<Entry> m_items;
     int m_selectedId = 0;
+    QSet<QByteArray> m_leftOut;
 };
 
 // Unsigned byte-wise order of two GBK names, the order of the type menu.

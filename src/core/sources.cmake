@@ -58,3 +58,7 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/TypeProperties.h
     core/TypeProperties.cpp
 )
+list(APPEND SARVELLO_CORE_SOURCES
+    core/QtTranslations.h
+    core/QtTranslations.cpp
+)

@@ -1,5 +1,6 @@
 #include "history/CDataUpdateDlg.h"
 
+#include "controls/DialogFrame.h"
 #include "core/CurrentType.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ CDataUpdateDlg::CDataUpdateDlg(QWidget* parent)
     , m_close(new QPushButton(QStringLiteral("关闭(&C)"), this))
 {
     setWindowTitle(QStringLiteral("自动更新"));
+    useDialogTitleBar(this);
     m_log->setObjectName(QStringLiteral("log"));
     m_log->setReadOnly(true);
     m_progress->setObjectName(QStringLiteral("progress"));

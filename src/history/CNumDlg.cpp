@@ -2,6 +2,7 @@
 
 #include "controls/CBallQueueStatic.h"
 #include "controls/CPoolStatic.h"
+#include "controls/DialogFrame.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "history/DrawInput.h"
@@ -37,6 +38,7 @@ CNumDlg::CNumDlg(NUMSTRUCT& draw, Mode mode, QWidget* parent) : QDialog(parent),
 {
     setObjectName(QStringLiteral("numDlg"));
     setWindowTitle(mode == AddMode ? QStringLiteral("增加号码") : QStringLiteral("修改号码"));
+    useDialogTitleBar(this);
     buildControls();
     layOut();
     wire();

@@ -1,6 +1,7 @@
 #include "history/CTypeManDlg.h"
 
 #include "controls/CColorListBox.h"
+#include "controls/DialogFrame.h"
 #include "core/CurrentType.h"
 #include "core/GbkText.h"
 #include "core/Prompt.h"
@@ -42,6 +43,7 @@ CTypeManDlg::CTypeManDlg(TypeManHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("typeManDlg"));
     setWindowTitle(QStringLiteral("彩票类型"));
+    useDialogTitleBar(this);
     m_list->setObjectName(QStringLiteral("typeList"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_detail->setObjectName(QStringLiteral("detailText"));

@@ -1,5 +1,6 @@
 #include "history/CTypePropertySheet.h"
 
+#include "controls/DialogFrame.h"
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
@@ -20,6 +21,7 @@ CTypePropertySheet::CTypePropertySheet(
 {
     setObjectName(QStringLiteral("typePropertySheet"));
     setWindowTitle(title);
+    useDialogTitleBar(this);
     if (entry) {
         m_record = entry->type;
         m_path = entry->path;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <utility>
@@ -120,6 +121,7 @@ bool DataUpdateEngine::loadType(const UpdateEntry& entry, UpdateJob& job)
     if (m_mode == Mode::File && (!reader.readDraws(stored, job.draws) || reader.hasError()))
         return false;
     job.type = entry.type;
+    job.baseDir = QFileInfo(entry.path).absolutePath();
     job.flags = deriveKindFlags(entry.type.kind, currentType().flags);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/GbkText.h"
 #include "history/RecordParser.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,6 +37,17 @@ constexpr qint64 kReadPiece = 16384;
 constexpr qint64 kDrainPerTurn = 1 << 20;
 
 } // namespace
+
+QUrl resolveSourceUrl(const QString& address, const QString& baseDir)
+{
+    QUrl url(address);
+    if (url.scheme().compare(u"file", Qt::CaseInsensitive) != 0 || !url.host().isEmpty() || baseDir.isEmpty())
+        return url;
+    const QString path = url.path();
+    if (path.isEmpty() || !QDir::isRelativePath(path))
+        return url;
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(baseDir).absoluteFilePath(path)));
+}
 
 DataUpdateWorker::DataUpdateWorker(const UpdateLimits& limits, QObject* parent)
     : QObject(parent)
@@ -90,7 +102,7 @@ void DataUpdateWorker::startNextSource()
     const QString address = gbkField(source.url, sizeof source.url);
     emit logAppended(QStringLiteral("连接到自动更新地址 URL(%1) %2\r\n").arg(m_slot + 1).arg(address));
 
-    m_url = QUrl(address);
+    m_url = resolveSourceUrl(address, m_job.baseDir);
     const QString scheme = m_url.scheme().toLower();
     if (!m_url.isValid() || (scheme != u"http" && scheme != u"https" && scheme != u"file")) {
         emit logAppended(QStringLiteral("读取文件失败！\r\n"));
@@ -254,8 +266,9 @@ void DataUpdateWorker::dropReply()
     if (QNetworkReply* reply = m_reply) {
         m_reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);
-        if (!reply->isFinished())
-            reply->abort();
+        // Deleting the reply ends its transfer. abort() would report an error of its own, a second one for a reply
+        // whose error (a 404 page, a refused or broken connection) is already set or still on its way from the
+        // network thread; Qt refuses that second error with a warning.
         reply->deleteLater();
     }
 }

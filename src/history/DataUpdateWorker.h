@@ -26,7 +26,14 @@ struct UpdateJob {
     KindFlags flags;
     UpdateSources sources;
     std::vector<NUMSTRUCT> draws;
+    // The folder of the type's data file: a file address without a leading slash ("file:pages/ssq.html") is taken
+    // in it, so that a data folder that is copied or moved keeps reading its own pages.
+    QString baseDir;
 };
+
+// The address of a source as the worker fetches it: `address` itself, or a relative file address resolved in
+// `baseDir`.
+QUrl resolveSourceUrl(const QString& address, const QString& baseDir);
 
 // Limits that keep a bad server from holding a source for ever.
 struct UpdateLimits {

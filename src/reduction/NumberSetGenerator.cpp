@@ -3,6 +3,8 @@
 #include "core/Prompt.h"
 #include "reduction/WheelTable.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -73,6 +75,7 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
 {
     out = NumberSet{};
     m_cancelled = false;
+    m_missingWheel.clear();
     const int v = static_cast<int>(chosenNumbers.size());
     const int m = static_cast<int>(bankerNumbers.size());
     const int k = K - m;
@@ -114,8 +117,18 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
         WheelTable table;
         WheelBlocks blocks;
         const QString path = m_wheelTablePath.isEmpty() ? WheelTable::defaultPath() : m_wheelTablePath;
-        if (!table.load(path) || !table.lookUp(v, k, t, blocks))
+        if (!table.load(path)) {
+            m_missingWheel = QStringLiteral("无法读取旋转矩阵表“%1”。").arg(QDir::toNativeSeparators(path));
             return false;   // no message: the panel shows an empty result
+        }
+        if (!table.lookUp(v, k, t, blocks)) {
+            m_missingWheel = QStringLiteral("旋转矩阵表“%1”中没有 C(%2,%3,%4) 的矩阵。")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(v)
+                                 .arg(k)
+                                 .arg(t);
+            return false;
+        }
         count = blocks.count;
         if (!allocate(combinations, count * k, m_maxBytes)) {
             prompt().message(QStringLiteral("矩阵错误！"), Prompt::Icon::Error);

@@ -45,6 +45,10 @@ public:
     bool generatePositional(const std::vector<std::vector<int>>& picks, std::span<const int> specialBalls,
                             int numberBase, NumberSet& out);
 
+    // Why the last generate() failed without a message: the wheel table could not be read or holds no blocks for
+    // the wheel asked for (the panel then shows an empty result). Empty otherwise.
+    QString missingWheel() const { return m_missingWheel; }
+
     // C(v, k) in 64-bit arithmetic; -1 when it does not fit.
     static int64_t binomial(int v, int k);
 
@@ -57,6 +61,7 @@ private:
     CancelCheck m_cancel;
     bool m_cancelled = false;
     QString m_wheelTablePath;
+    QString m_missingWheel;
     int64_t m_maxBytes = kMaxBytes;
 };
 

@@ -90,7 +90,8 @@ QWidget* CLSStartView::buildCard()
     m_recentLayout = new QVBoxLayout;
     m_recentLayout->setSpacing(0);
     layout->addLayout(m_recentLayout);
-    m_noRecent = label(QStringLiteral("还没有选择过彩票类型。请打开一个彩票文件，或在类型管理中新建一个类型。"),
+    m_noRecent = label(QStringLiteral("还没有选择过彩票类型。请从“文件”菜单的“选择现有的彩票类型”中选择一个类型，"
+                                      "按“打开彩票文件…”打开一个彩票文件，或在“彩票类型管理…”中新建一个类型。"),
         "startNoRecent", card);
     m_noRecent->setWordWrap(true);
     layout->addWidget(m_noRecent);

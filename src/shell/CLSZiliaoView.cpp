@@ -88,21 +88,9 @@ QString sections(const Section* begin, const Section* end)
     return html;
 }
 
-QString anchorOf(int command)
-{
-    switch (command) {
-    case CLSZiliaoView::kCommandResources:
-        return QStringLiteral("views");
-    case CLSZiliaoView::kCommandOnline:
-        return QStringLiteral("data");
-    default:
-        return QStringLiteral("keys");
-    }
-}
-
 } // namespace
 
-QString CLSZiliaoView::pageHtml()
+QString CLSZiliaoView::pageHtml(int command)
 {
     const QString style = QStringLiteral("<style>"
                                          "body { color: #222222; }"
@@ -112,15 +100,28 @@ QString CLSZiliaoView::pageHtml()
                                          "td { padding: 3px 10px; }"
                                          "td.key { font-weight: bold; color: #1a56b8; white-space: nowrap; }"
                                          "</style>");
-    return QStringLiteral("<html><head>") + style + QStringLiteral("</head><body>")
-        + QStringLiteral("<h1>Sarvello 使用说明</h1>") + QStringLiteral("<a name='keys'></a><h2>快捷键</h2>")
+    const QString keys = QStringLiteral("<h2>快捷键</h2>")
         + QStringLiteral("<p>打开一个彩票类型后，可以用功能键在各个视图之间切换：</p>")
         + QStringLiteral("<table cellspacing='0'>") + keyRows(std::begin(kViewKeys), std::end(kViewKeys))
         + QStringLiteral("<tr><td colspan='2' style='padding-left: 0px; padding-top: 12px;'>其他常用键：</td></tr>")
-        + keyRows(std::begin(kOtherKeys), std::end(kOtherKeys)) + QStringLiteral("</table>")
-        + QStringLiteral("<a name='views'></a><h2>视图指南</h2>") + sections(std::begin(kViews), std::end(kViews))
-        + QStringLiteral("<a name='data'></a><h2>数据与更新</h2>") + sections(std::begin(kData), std::end(kData))
-        + QStringLiteral("</body></html>");
+        + keyRows(std::begin(kOtherKeys), std::end(kOtherKeys)) + QStringLiteral("</table>");
+    const QString views = QStringLiteral("<h2>视图指南</h2>") + sections(std::begin(kViews), std::end(kViews));
+    const QString data = QStringLiteral("<h2>数据与更新</h2>") + sections(std::begin(kData), std::end(kData));
+    // Each command's page starts with its own section, so that it opens at the top instead of part way down.
+    QString body;
+    switch (command) {
+    case kCommandResources:
+        body = views + keys + data;
+        break;
+    case kCommandOnline:
+        body = data + keys + views;
+        break;
+    default:
+        body = keys + views + data;
+        break;
+    }
+    return QStringLiteral("<html><head>") + style + QStringLiteral("</head><body>")
+        + QStringLiteral("<h1>Sarvello 使用说明</h1>") + body + QStringLiteral("</body></html>");
 }
 
 CLSZiliaoView::CLSZiliaoView(QWidget* parent) : QWidget(parent)
@@ -132,18 +133,18 @@ CLSZiliaoView::CLSZiliaoView(QWidget* parent) : QWidget(parent)
     m_browser->setObjectName(QStringLiteral("ziliaoBrowser"));
     m_browser->setOpenLinks(false);
     m_browser->document()->setDocumentMargin(24);
-    m_browser->setHtml(pageHtml());
+    m_browser->setHtml(pageHtml(m_shownPage));
     layout->addWidget(m_browser);
 }
 
 void CLSZiliaoView::showPage(int command)
 {
     m_command = command;
-    const QString anchor = anchorOf(command);
-    if (anchor == QStringLiteral("keys"))
-        m_browser->verticalScrollBar()->setValue(0);
-    else
-        m_browser->scrollToAnchor(anchor);
+    if (command != m_shownPage) {
+        m_shownPage = command;
+        m_browser->setHtml(pageHtml(command));
+    }
+    m_browser->verticalScrollBar()->setValue(0);
 }
 
 WorkView* createInfoView(const ViewContext&, QWidget* parent)

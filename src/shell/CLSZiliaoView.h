@@ -8,8 +8,8 @@ class QTextBrowser;
 
 namespace sarvello {
 
-// The information view: a local page with the program's keys and a short guide to its views. The three
-// navigation commands that lead here open it at different sections.
+// The information view: a local page with the program's keys and a short guide to its views. Each of the three
+// navigation commands that lead here shows the page with its own section first, at the top.
 class CLSZiliaoView : public QWidget, public WorkView {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
 
     explicit CLSZiliaoView(QWidget* parent = nullptr);
 
-    // Shows the section of `command`: 43011 the keys, 43020 the guide to the views, 43021 data and updates.
+    // Shows the page of `command`: 43011 the keys first, 43020 the guide to the views, 43021 data and updates.
     void showPage(int command);
     int currentCommand() const { return m_command; }
 
@@ -29,12 +29,13 @@ public:
 
     QTextBrowser* browser() const { return m_browser; }
 
-    // The page itself, HTML.
-    static QString pageHtml();
+    // The page of `command`, HTML.
+    static QString pageHtml(int command = kCommandInfo);
 
 private:
     QTextBrowser* m_browser = nullptr;
     int m_command = 0;
+    int m_shownPage = kCommandInfo;
 };
 
 // The factory of the view table.

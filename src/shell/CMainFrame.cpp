@@ -11,19 +11,19 @@
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/ViewTable.h"
+#include "shell/GuideWindow.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -32,6 +32,18 @@
 namespace sarvello {
 
 namespace {
+
+// A menu of hundreds of types would cover the screen with columns; this one scrolls instead.
+class ScrollingMenuStyle : public QProxyStyle {
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_Scrollable)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 constexpr int kNavigationBarWidth = 100;
 
@@ -49,7 +61,10 @@ CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent) : QMai
     rebuildRecentFileMenu();
     setWindowTitle(bannerText());
     setCursor(Qt::ArrowCursor);
-    connect(&m_doc, &CVornelDoc::modifiedSet, this, [this] { setRefreshCodeOfAllViews(1); });
+    connect(&m_doc, &CVornelDoc::modifiedSet, this, [this](bool modified) {
+        setWindowModified(modified);
+        setRefreshCodeOfAllViews(1);
+    });
     connect(&m_doc.nextDrawSelection(), &NextDrawSelectionModel::changed, this, &CMainFrame::selectionChanged);
     // A selection belongs to the type it was made for.
     connect(&m_doc.typeContext(), &TypeContext::switched, this, [this] { m_doc.nextDrawSelection().clear(); });
@@ -108,6 +123,9 @@ void CMainFrame::buildFileMenu()
     addCommand(m_fileMenu, CmdNewType, QStringLiteral("添加新的彩票类型\tCtrl+N(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
     m_typeMenu = m_fileMenu->addMenu(QStringLiteral("选择现有的彩票类型(&C)"));
     m_typeMenu->setObjectName(QStringLiteral("menuTypes"));
+    auto* scrolling = new ScrollingMenuStyle;
+    scrolling->setParent(m_typeMenu);
+    m_typeMenu->setStyle(scrolling);
     m_typeGroup = new QActionGroup(this);
     m_typeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     m_recentTypeMenu = m_fileMenu->addMenu(QStringLiteral("最近选择的类型(&T)"));
@@ -167,8 +185,8 @@ void CMainFrame::buildHelpMenu()
 {
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    connect(addCommand(help, CmdReadme, QStringLiteral("自述文件(&R)")), &QAction::triggered, this,
-        &CMainFrame::openReadme);
+    connect(
+        addCommand(help, CmdGuide, QStringLiteral("用户指南(&G)")), &QAction::triggered, this, &CMainFrame::showGuide);
     help->addSeparator();
     connect(addCommand(help, CmdAbout, QStringLiteral("关于 Sarvello(&A)...")), &QAction::triggered, this,
         &CMainFrame::showAbout);
@@ -297,6 +315,7 @@ void CMainFrame::buildCentralArea()
 
 void CMainFrame::rebuildTypeMenu()
 {
+    showTypesLeftOut();
     m_typeMenu->clear();
     for (QAction* a : m_typeGroup->actions())
         m_typeGroup->removeAction(a);
@@ -319,6 +338,23 @@ void CMainFrame::rebuildTypeMenu()
             markSelectedType();
         });
     }
+}
+
+void CMainFrame::showTypesLeftOut()
+{
+    const int leftOut = m_catalogue.leftOut();
+    if (leftOut == 0 && !m_leftOutLabel)
+        return;
+    if (!m_leftOutLabel) {
+        m_leftOutLabel = new QLabel(this);
+        m_leftOutLabel->setObjectName(QStringLiteral("typesLeftOut"));
+        statusBar()->addWidget(m_leftOutLabel, 1);
+    }
+    m_leftOutLabel->setText(
+        QStringLiteral("数据文件夹中另有 %1 个彩票类型没有列入“选择现有的彩票类型”：这个菜单最多列出 %2 个类型。")
+            .arg(leftOut)
+            .arg(TypeCatalogue::kMaxTypes));
+    statusBar()->setVisible(leftOut > 0);
 }
 
 void CMainFrame::markSelectedType()
@@ -401,22 +437,14 @@ void CMainFrame::showAbout()
         Prompt::Icon::Information, QStringLiteral("关于 Sarvello"));
 }
 
-void CMainFrame::openReadme()
+void CMainFrame::showGuide()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {QStringLiteral("README.md"), QStringLiteral("../README.md"),
-             QStringLiteral("../../README.md"), QStringLiteral("../share/sarvello/README.md")}) {
-        const QFileInfo file(program.filePath(candidate));
-        if (file.isFile()) {
-            // Without a program for the file the desktop opens nothing; say so rather than stay silent.
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
-                prompt().message(
-                    QStringLiteral("无法打开自述文件“%1”！").arg(QDir::toNativeSeparators(file.absoluteFilePath())),
-                    Prompt::Icon::Warning);
-            return;
-        }
-    }
-    prompt().message(QStringLiteral("找不到自述文件 README.md！"), Prompt::Icon::Warning);
+    // One guide window at a time: a second request brings the open one forward.
+    if (!m_guide)
+        m_guide = new GuideWindow(this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

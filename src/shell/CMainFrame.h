@@ -11,6 +11,7 @@
 
 class QActionGroup;
 class QButtonGroup;
+class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
@@ -63,7 +64,7 @@ public:
         CmdZoomIn = 1036,
         CmdZoomOut = 1037,
         CmdAbout = 57664,
-        CmdReadme = 33011,
+        CmdGuide = 33011,
         CmdFileOpen = 57601,
         CmdFileSave = 57603,
         CmdFileSaveAs = 57604,
@@ -90,6 +91,7 @@ public:
     CColorDialogBar* controlBar(int index) const;
 
     TypeCatalogue& catalogue() { return m_catalogue; }
+    // Rebuilds the type menu from the catalogue; the status bar tells how many types did not fit.
     void rebuildTypeMenu();
     // Puts the radio mark on the catalogue's selected type.
     void markSelectedType();
@@ -164,7 +166,8 @@ private:
     QAction* activeViewAction(int command) const;
     void destroyViews();
     void showAbout();
-    void openReadme();
+    void showGuide();
+    void showTypesLeftOut();
 
     CVornelApp& m_app;
     CVornelDoc& m_doc;
@@ -183,6 +186,8 @@ private:
     QVBoxLayout* m_barLayout = nullptr;
     QStackedWidget* m_stack = nullptr;
     CLSStartView* m_startView = nullptr;
+    QLabel* m_leftOutLabel = nullptr;
+    QPointer<QWidget> m_guide;
     std::map<int, ViewSlot> m_views;
     QList<QPointer<QAction>> m_mergedMenus;
     int m_activeCommand = CmdStartPage;

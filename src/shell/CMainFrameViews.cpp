@@ -305,7 +305,8 @@ void CMainFrame::destroyViews()
 
 void CMainFrame::setTypeTitle(const QString& typeName)
 {
-    setWindowTitle(bannerText() + QStringLiteral(" - ") + typeName);
+    // "[*]" shows a mark while the draws are changed and not saved (setWindowModified).
+    setWindowTitle(bannerText() + QStringLiteral(" - ") + typeName + QStringLiteral("[*]"));
 }
 
 void CMainFrame::toggleFullScreen()

@@ -145,7 +145,9 @@ bool CVornelApp::openType(const QString& path, bool askSave)
     recordRecentType();
     // The mark in the type menu follows the open type, however it was opened. Names are matched as stored: a name
     // with bytes that are no GBK text has no exact text form.
-    m_frame->catalogue().select(m_frame->catalogue().idOfBytes(gbkFieldBytes(type.name, sizeof type.name)));
+    const QByteArray name = gbkFieldBytes(type.name, sizeof type.name);
+    listInTypeMenu(name, fullPath);
+    m_frame->catalogue().select(m_frame->catalogue().idOfBytes(name));
     m_frame->markSelectedType();
     m_frame->updateCommandStates();
     return true;
@@ -157,6 +159,19 @@ void CVornelApp::recordRecentType()
         return;
     m_recentTypes->record(typeName(m_doc->typeContext().type()));
     m_frame->rebuildRecentTypeMenu();
+}
+
+void CVornelApp::listInTypeMenu(const QByteArray& name, const QString& path)
+{
+    TypeCatalogue& catalogue = m_frame->catalogue();
+    if (name.isEmpty() || catalogue.idOfBytes(name) != 0)
+        return;
+    const QFileInfo folder(currentType().dataDir);
+    if (!folder.isDir() || QFileInfo(path).canonicalPath() != folder.canonicalFilePath())
+        return;
+    // A 401st type does not fit; the frame then counts it among the types left out.
+    catalogue.addTypeBytes(name, false);
+    m_frame->rebuildTypeMenu();
 }
 
 void CVornelApp::chooseType(int id, bool askSave)

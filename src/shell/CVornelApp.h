@@ -55,6 +55,9 @@ public:
 
 private:
     void recordRecentType();
+    // Lists a type opened from a data file of the data directory that the type menu does not know yet (a file put
+    // there after start-up), so that its recent-type entry finds it again.
+    void listInTypeMenu(const QByteArray& name, const QString& path);
     // The type menu id of a type name of the recent list, or 0.
     int typeIdOf(const QString& name) const;
 

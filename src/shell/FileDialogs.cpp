@@ -1,5 +1,7 @@
 #include "shell/FileDialogs.h"
 
+#include "controls/DialogFrame.h"
+
 #include <QFileDialog>
 
 namespace sarvello {
@@ -17,6 +19,7 @@ QString runDialog(QWidget* parent, const FileDialogRequest& request)
 {
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     dialog.setObjectName(QStringLiteral("fileDialog"));
+    useDialogTitleBar(&dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The caller completes the name with the default suffix and asks before replacing a file.

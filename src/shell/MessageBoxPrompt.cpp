@@ -1,5 +1,7 @@
 #include "shell/MessageBoxPrompt.h"
 
+#include "controls/DialogFrame.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +20,7 @@ Prompt::Answer MessageBoxPrompt::askWithDetail(
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? defaultPromptTitle() : title);
+    useDialogTitleBar(&box);
     box.setText(text);
     box.setInformativeText(detail);
     switch (icon) {

@@ -1,5 +1,7 @@
 #include "shell/WelcomeDialog.h"
 
+#include "controls/DialogFrame.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +36,7 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("welcomeDialog"));
     setWindowTitle(QStringLiteral("欢迎使用 Sarvello"));
+    useDialogTitleBar(this);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
@@ -73,6 +76,8 @@ bool runWelcome(QWidget* parent, QSettings& settings)
     if (alreadyShown(settings))
         return true;
     WelcomeDialog dialog(parent);
+    // The main window is still hidden at start-up: the dialog goes to the middle of the screen, not of that window.
+    centreOnScreen(&dialog, parent);
     const int result = runner() ? runner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return false;

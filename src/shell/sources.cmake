@@ -26,4 +26,6 @@ list(APPEND SARVELLO_UI_SOURCES
     shell/CLSZiliaoView.cpp
     shell/WelcomeDialog.h
     shell/WelcomeDialog.cpp
+    shell/GuideWindow.h
+    shell/GuideWindow.cpp
 )

@@ -4,6 +4,7 @@
 
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,6 +158,35 @@ TEST_F(ReductionCli, ReduceAWheelWithZonesAndGroups)
          QStringLiteral("--table"), table},
         1, &errors);
     EXPECT_FALSE(QString::fromUtf8(errors).contains(QStringLiteral("！")));
+}
+
+// The program's panel shows an empty result for a wheel the table lacks; the tool says why instead of exiting
+// without a word.
+TEST_F(ReductionCli, AMissingWheelOrTableIsSaid)
+{
+    const QString table = m_dir.filePath(QStringLiteral("whls.vrw"));
+    WheelTableWriter writer(8, 6, 5, 4);
+    WheelBlocks blocks{7, 4, 3, 3, {}};
+    for (const int index : {1, 2, 3, 4, 1, 5, 6, 7, 2, 3, 5, 7})
+        blocks.blocks.append(static_cast<char>(index));
+    ASSERT_TRUE(writer.setBlocks(blocks));
+    ASSERT_TRUE(writer.save(table));
+    const QString missing = m_dir.filePath(QStringLiteral("none.vrw"));
+    const struct {
+        QString table;
+        QString message;
+    } cases[] = {
+        {table, QStringLiteral("旋转矩阵表“%1”中没有 C(8,4,3) 的矩阵。\n").arg(QDir::toNativeSeparators(table))},
+        {missing, QStringLiteral("无法读取旋转矩阵表“%1”。\n").arg(QDir::toNativeSeparators(missing))},
+    };
+    for (const auto& c : cases) {
+        QByteArray errors;
+        run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"), QStringLiteral("1,2,3,4,5,6,7,8"),
+                QStringLiteral("--k"), QStringLiteral("4"), QStringLiteral("--t"), QStringLiteral("3"),
+                QStringLiteral("--table"), c.table},
+            1, &errors);
+        EXPECT_EQ(QString::fromUtf8(errors), c.message);
+    }
 }
 
 // Kind 6 digits run from 1: the rows show the face values the user picked.

@@ -68,6 +68,9 @@ std::vector<NUMSTRUCT> makeHistory(int count)
 
 QByteArray readFile(const QString& path)
 {
+    // No name, no file: QFile would warn about opening it.
+    if (path.isEmpty())
+        return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

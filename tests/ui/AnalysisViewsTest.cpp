@@ -16,6 +16,7 @@
 #include "shell/WelcomeDialog.h"
 
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -74,6 +75,7 @@ private slots:
 
     void init()
     {
+        test::failOnQtMessages();
         // Any warning fails the test, but the offscreen platform's own note about size hints.
         QTest::failOnWarning(
             QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));

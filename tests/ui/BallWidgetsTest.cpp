@@ -4,6 +4,7 @@
 #include "controls/ListSelection.h"
 #include "core/CurrentType.h"
 
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QListWidget>
@@ -37,6 +38,7 @@ class BallWidgetsTest : public QObject {
 private slots:
     void init()
     {
+        test::failOnQtMessages();
         currentType().curType = test::makeType("ssq", 1, 33, 6, 16);
         currentType().deriveFlags();
     }

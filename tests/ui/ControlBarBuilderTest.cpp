@@ -1,6 +1,7 @@
 #include "controls/ControlBarBuilder.h"
 
 #include "controls/CButtonEx.h"
+#include "support/QtMessageGuard.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@ class ControlBarBuilderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::failOnQtMessages(); }
+
     void buttonsAreTheirActions()
     {
         QWidget bar;

@@ -1,6 +1,7 @@
 #include "history/CDataUpdateDlg.h"
 
 #include "core/DataFile.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 #include "update/LoopbackHttpServer.h"
 
@@ -57,6 +58,8 @@ private:
     int m_pages = 0;
 
 private slots:
+    void init() { test::failOnQtMessages(); }
+
     void collectsDraws()
     {
         openType({fileUrl(page(2011001, 2))});

@@ -7,6 +7,7 @@
 #include "history/HistoryModel.h"
 
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QAbstractItemModelTester>
@@ -97,6 +98,8 @@ class HistoryViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::failOnQtMessages(); }
+
     void addProposesTheIssueAfterTheLastRow_data()
     {
         QTest::addColumn<QList<qulonglong>>("issues");

@@ -9,25 +9,33 @@
 #include "history/HistoryModel.h"
 #include "history/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
-#include "shell/CVornelApp.h"
 #include "shell/CLSStartView.h"
 #include "shell/CLSZiliaoView.h"
+#include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
+#include "shell/GuideWindow.h"
 #include "shell/WelcomeDialog.h"
 
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
-#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -51,6 +59,19 @@ QString writeType(const QString& dir, const QString& file, const char* name, uin
     return path;
 }
 
+void saveShot(QWidget& widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("SARVELLO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The title as the window system shows it: Qt puts "*" in place of the title's "[*]" while the draws are changed.
+QString shownTitle(const QWidget* frame)
+{
+    return frame->windowHandle() ? frame->windowHandle()->title() : QStringLiteral("(no window)");
+}
+
 QStringList menuTexts(const QMenu* menu)
 {
     QStringList texts;
@@ -60,17 +81,6 @@ QStringList menuTexts(const QMenu* menu)
     }
     return texts;
 }
-
-// Stands in for the desktop's program for local files.
-class FileOpener : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -88,6 +98,7 @@ private slots:
 
     void init()
     {
+        test::failOnQtMessages();
         m_data = std::make_unique<QTemporaryDir>();
         m_other = std::make_unique<QTemporaryDir>();
         qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
@@ -111,7 +122,7 @@ private slots:
         for (int command : {43000, 43001, 43002, 43003, 43005, 43006, 43007, 43008, 43010, 57603, 57604})
             QVERIFY2(!frame->action(command)->isEnabled(), qPrintable(QString::number(command)));
         QVERIFY(!frame->historyView());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello"));
         QCOMPARE(frame->menuBarTitles(),
                  QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
     }
@@ -123,7 +134,7 @@ private slots:
         test::PromptRecorder recorder;
         QVERIFY(m_app->openDocumentFile(m_data->filePath(QStringLiteral("a.vrd"))));
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdHistory));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - ssq"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - ssq"));
         QCOMPARE(frame->historyView()->historyModel()->count(), 12);
         const QStringList merged{QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("选项(&O)"),
                                  QStringLiteral("视图(&V)"), QStringLiteral("帮助(&H)")};
@@ -189,7 +200,7 @@ private slots:
             const int id = frame->catalogue().idOf(QString::fromLatin1(name));
             QVERIFY(id != 0);
             frame->findChild<QAction*>(QStringLiteral("action%1").arg(id))->trigger();
-            QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - ") + QString::fromLatin1(name));
+            QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - ") + QString::fromLatin1(name));
             QVERIFY(frame->findChild<QAction*>(QStringLiteral("action%1").arg(id))->isChecked());
         };
         open("A");
@@ -232,7 +243,7 @@ private slots:
 
         // The entry that is still there opens its type.
         frame->findChild<QAction*>(QStringLiteral("action20001"))->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A"));
         QCOMPARE(recorder.shown().size(), 1);
     }
 
@@ -250,7 +261,7 @@ private slots:
         QVERIFY(item->isChecked());
 
         frame->typeMenu()->actions().first()->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - B"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - B"));
         QCOMPARE(m_app->recentTypes().entries().size(), 2);
         frame->findChild<QAction*>(QStringLiteral("action20002"))->trigger();
         QVERIFY(item->isChecked());
@@ -291,7 +302,7 @@ private slots:
         frame->typeMenu()->actions().first()->trigger();
         QCOMPARE(recorder.problems(), QStringList());
         QCOMPARE(recorder.shown().first().icon, Prompt::Icon::Error);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - cut"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - cut"));
         QCOMPARE(frame->historyView()->historyModel()->count(), 0);
         QVERIFY(!m_app->document()->isModified());
     }
@@ -367,7 +378,8 @@ private slots:
             ->trigger();
         QCOMPARE(recorder.problems(), QStringList());
         QCOMPARE(recorder.shown().size(), 1);
-        QCOMPARE(frame->windowTitle(), switched ? QStringLiteral("Sarvello - B") : QStringLiteral("Sarvello - A"));
+        // Kept, the changed draws keep their mark in the title.
+        QCOMPARE(shownTitle(frame), switched ? QStringLiteral("Sarvello - B") : QStringLiteral("Sarvello - A*"));
         if (!switched) {
             QCOMPARE(frame->historyView()->historyModel()->count(), 13);
             QVERIFY(m_app->document()->isModified());
@@ -465,16 +477,16 @@ private slots:
         CMainFrame* frame = start();
         QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("A&&B"), QStringLiteral("C")}));
         frame->typeMenu()->actions().first()->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A&B"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A&B"));
         QCOMPARE(menuTexts(frame->recentTypeMenu()), QStringList({QStringLiteral("&1 A&&B")}));
         QCOMPARE(menuTexts(frame->recentFileMenu()),
             QStringList({QStringLiteral("&1 ")
                 + QDir::toNativeSeparators(path).replace(QStringLiteral("&"), QStringLiteral("&&"))}));
         // The recent file still opens the file whose name has the ampersand.
         frame->typeMenu()->actions().last()->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - C"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - C"));
         frame->findChild<QAction*>(QStringLiteral("action%1").arg(CMainFrame::CmdFirstRecentFile + 1))->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A&B"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A&B"));
     }
 
     void everyWayOfChoosingATypeOpensIt()
@@ -494,7 +506,7 @@ private slots:
         frame->action(CMainFrame::CmdFileOpen)->trigger();
         QCOMPARE(asked.filter, QStringLiteral("彩票文件 (*.vrd)"));
         QCOMPARE(asked.directory, m_data->path());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - B"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - B"));
         // The type menu marks the open type however it was opened.
         const int idB = frame->catalogue().idOf(QStringLiteral("B"));
         QVERIFY(frame->findChild<QAction*>(QStringLiteral("action%1").arg(idB))->isChecked());
@@ -509,14 +521,14 @@ private slots:
         QVERIFY(enter.isAccepted());
         QApplication::sendEvent(frame, &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - C"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - C"));
         QVERIFY(!frame->findChild<QAction*>(QStringLiteral("action%1").arg(idB))->isChecked());
 
         // A link of the start page.
         QTest::keyClick(frame, Qt::Key_Escape);
         QCOMPARE(frame->startView()->recentTypes(), QStringList({QStringLiteral("C"), QStringLiteral("B")}));
         emit frame->startView()->recentTypeChosen(1);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - B"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - B"));
 
         // A recent file that has gone says so and leaves the list.
         QVERIFY(m_app->openDocumentFile(a));
@@ -529,7 +541,7 @@ private slots:
         QCOMPARE(m_app->recentFiles().entries().size(), 2);
         QCOMPARE(menuTexts(frame->recentFileMenu()).size(), 2);
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello"));
         QCOMPARE(recorder.shown().size(), 1);
     }
 
@@ -588,25 +600,129 @@ private slots:
         QCOMPARE(frame->navigationBar()->barSize(), 100);
     }
 
-    void theReadmeOpensOrTheUserIsTold()
+    void theHelpMenuOpensTheGuideWithItsSectionsAndPictures()
     {
         CMainFrame* frame = start();
         test::PromptRecorder recorder;
-        FileOpener opener;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
-        frame->action(CMainFrame::CmdReadme)->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(opener.opened.size(), 1);
-        const QFileInfo readme(opener.opened.first().toLocalFile());
-        QCOMPARE(readme.fileName(), QStringLiteral("README.md"));
-        QVERIFY(readme.isFile());
-        QVERIFY(recorder.shown().isEmpty());
+        QMenu* help = frame->findChild<QMenu*>(QStringLiteral("menuHelp"));
+        QVERIFY(help);
+        QCOMPARE(
+            menuTexts(help), QStringList({QStringLiteral("用户指南(&G)"), QStringLiteral("关于 Sarvello(&A)...")}));
+        frame->action(CMainFrame::CmdGuide)->trigger();
+        auto* guide = frame->findChild<GuideWindow*>(QStringLiteral("guideWindow"));
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QVERIFY(guide->isWindow());
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Sarvello 用户指南"));
 
-        // The offscreen platform opens no file, as a desktop without a program for it.
-        recorder.expect(QStringLiteral("无法打开自述文件“") + QDir::toNativeSeparators(readme.absoluteFilePath())
-                        + QStringLiteral("”！"));
-        frame->action(CMainFrame::CmdReadme)->trigger();
-        QCOMPARE(recorder.problems(), QStringList());
+        // One section per file of resources/guide, in the order of their numbers, titled by their first heading.
+        QStringList expected;
+        const QDir sources(QStringLiteral(SARVELLO_SOURCE_DIR "/resources/guide"));
+        for (const QString& name : sources.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name)) {
+            const QString text = QString::fromUtf8(test::readFile(sources.filePath(name)));
+            expected.append(GuideWindow::sectionTitle(text));
+        }
+        QVERIFY(expected.size() >= 6);
+        QVERIFY(!expected.contains(QString()));
+        QCOMPARE(guide->sectionTitles(), expected);
+        for (const char* title :
+            {"启动与主窗口", "打开彩票类型", "历史数据（F1）", "输入开奖号码", "自动更新", "命令行工具"})
+            QVERIFY2(expected.contains(QString::fromUtf8(title)), title);
+
+        // Every picture the sections show is there, from the screenshots of docs/.
+        const QStringList images = guide->imageNames();
+        QVERIFY(images.size() >= 4);
+        for (const QString& name : images) {
+            QVERIFY2(name.startsWith(QStringLiteral("docs/")), qPrintable(name));
+            const QImage image = QImage::fromData(
+                guide->browser()->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray());
+            QVERIFY2(!image.isNull(), qPrintable(name));
+        }
+
+        guide->showSection(2);
+        QVERIFY(guide->browser()->verticalScrollBar()->value() > 0);
+        guide->resize(1100, 760);
+        guide->showSection(0);
+        saveShot(*guide, QStringLiteral("guide"));
+
+        // A second request brings the same window forward.
+        frame->action(CMainFrame::CmdGuide)->trigger();
+        QCOMPARE(frame->findChildren<GuideWindow*>().size(), 1);
+        QVERIFY(recorder.shown().isEmpty());
+    }
+
+    void aTypePutIntoTheDataDirectoryLaterJoinsTheTypeMenu()
+    {
+        writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        test::PromptRecorder recorder;
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("A")}));
+        // Added after start-up, opened by File Open, the command line's way and a drop alike.
+        const QString b = writeType(m_data->path(), QStringLiteral("b.vrd"), "B");
+        const QString c = writeType(m_other->path(), QStringLiteral("c.vrd"), "C");
+        QVERIFY(m_app->openDocumentFile(b));
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+        const int idB = frame->catalogue().idOf(QStringLiteral("B"));
+        QVERIFY(frame->findChild<QAction*>(QStringLiteral("action%1").arg(idB))->isChecked());
+        // A file outside the data directory is no type of the menu.
+        QVERIFY(m_app->openDocumentFile(c));
+        QCOMPARE(menuTexts(frame->typeMenu()), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+
+        // The recent entry of B finds it again and stays.
+        QCOMPARE(m_app->recentTypes().entries(), QStringList({QStringLiteral("C"), QStringLiteral("B")}));
+        frame->findChild<QAction*>(QStringLiteral("action20002"))->trigger();
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - B"));
+        QCOMPARE(m_app->recentTypes().entries(), QStringList({QStringLiteral("B"), QStringLiteral("C")}));
+        QVERIFY(recorder.shown().isEmpty());
+        QVERIFY(!frame->findChild<QLabel*>(QStringLiteral("typesLeftOut")));
+    }
+
+    void aMenuOfHundredsOfTypesScrollsAndTheStatusBarCountsTheTypesLeftOut()
+    {
+        // Two more types than the menu has ids for.
+        for (int i = 0; i < TypeCatalogue::kMaxTypes + 2; ++i) {
+            const QByteArray name = "T" + QByteArray::number(1000 + i);
+            QVERIFY(!writeType(m_data->path(), QStringLiteral("t%1.vrd").arg(i), name.constData(), 1, 0).isEmpty());
+        }
+        CMainFrame* frame = start();
+        QCOMPARE(frame->typeMenu()->actions().size(), TypeCatalogue::kMaxTypes);
+        const QLabel* leftOut = frame->findChild<QLabel*>(QStringLiteral("typesLeftOut"));
+        QVERIFY(leftOut);
+        QVERIFY(leftOut->isVisible());
+        QCOMPARE(leftOut->text(),
+            QStringLiteral("数据文件夹中另有 2 个彩票类型没有列入“选择现有的彩票类型”：这个菜单最多列出 400 个类型。"));
+
+        // One column that fits on the screen, scrolled, instead of columns across the screen.
+        QMenu* menu = frame->typeMenu();
+        menu->popup(frame->geometry().topLeft());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect screen = menu->screen()->availableGeometry();
+        const QRect item = menu->actionGeometry(menu->actions().first());
+        QVERIFY2(menu->height() <= screen.height(), qPrintable(QString::number(menu->height())));
+        QVERIFY2(menu->width() < 2 * item.width(), qPrintable(QString::number(menu->width())));
+        QVERIFY(menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu));
+        menu->hide();
+
+        // A type left out can still be opened; the count stays.
+        test::PromptRecorder recorder;
+        // Files are listed in the order of their names: t98.vrd and t99.vrd come last.
+        QCOMPARE(frame->catalogue().idOf(QStringLiteral("T1099")), 0);
+        QVERIFY(m_app->openDocumentFile(m_data->filePath(QStringLiteral("t99.vrd"))));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - T1099"));
+        QVERIFY(leftOut->text().startsWith(QStringLiteral("数据文件夹中另有 2 个")));
+        QVERIFY(recorder.shown().isEmpty());
+    }
+
+    void theTitleMarksChangedDrawsUntilTheyAreSaved()
+    {
+        const QString a = writeType(m_data->path(), QStringLiteral("a.vrd"), "A");
+        CMainFrame* frame = start();
+        QVERIFY(m_app->openDocumentFile(a));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A"));
+        QVERIFY(frame->historyView()->historyModel()->addDraw(test::makeDraw(99, {1, 2, 3, 4, 5, 6}, 7), true) >= 0);
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A*"));
+        frame->action(CMainFrame::CmdFileSave)->trigger();
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A"));
     }
 
     void closingTheTypeResetsTheFrame()
@@ -630,7 +746,7 @@ private slots:
         QVERIFY(!trend);
         QVERIFY(!frame->historyView());
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello"));
         QCOMPARE(nextDrawSelection().mainCount, 0);
         QCOMPARE(nextDrawSelection().main[0], int8_t(-1));
         QVERIFY(!frame->action(CMainFrame::CmdFileSave)->isEnabled());
@@ -704,7 +820,7 @@ private slots:
         auto settings = std::make_unique<QSettings>(m_settingsPath, QSettings::IniFormat);
         m_app = std::make_unique<CVornelApp>(std::move(settings));
         QVERIFY(m_app->initInstance({QStringLiteral("sarvello"), a}));
-        QCOMPARE(m_app->frame()->windowTitle(), QStringLiteral("Sarvello - A"));
+        QCOMPARE(shownTitle(m_app->frame()), QStringLiteral("Sarvello - A"));
         QVERIFY(m_app->frame()->isVisible());
         QCOMPARE(m_app->frame()->historyView()->historyModel()->count(), 12);
     }

@@ -4,6 +4,7 @@
 #include "history/CNumDlg.h"
 
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QLabel>
@@ -49,6 +50,8 @@ class NumDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::failOnQtMessages(); }
+
     void laysOutByKind_data()
     {
         QTest::addColumn<int>("kind");

@@ -1,8 +1,12 @@
+#include "core/QtTranslations.h"
+#include "history/CDataUpdateDlg.h"
 #include "shell/CLSStartView.h"
 #include "shell/CLSZiliaoView.h"
 #include "shell/FileDialogs.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/WelcomeDialog.h"
+#include "support/QtMessageGuard.h"
+#include "support/TestFiles.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -57,6 +63,8 @@ class ShellPartsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::failOnQtMessages(); }
+
     void startPageLinksOpenTheirRecentType()
     {
         CLSStartView view;
@@ -148,16 +156,26 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QScrollBar* bar = view.browser()->verticalScrollBar();
+        // Each page opens at its top with its own section first.
+        const auto firstSection = [&] {
+            const QString text = view.browser()->toPlainText();
+            return text.section(u'\n', 1, 1).trimmed();
+        };
         view.showPage(CLSZiliaoView::kCommandInfo);
         saveShot(view, QStringLiteral("info-view"));
         QCOMPARE(bar->value(), 0);
+        QCOMPARE(firstSection(), QStringLiteral("快捷键"));
+        bar->setValue(bar->maximum());
         view.showPage(CLSZiliaoView::kCommandResources);
-        const int views = bar->value();
-        QVERIFY(views > 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(firstSection(), QStringLiteral("视图指南"));
         saveShot(view, QStringLiteral("info-view-guide"));
         view.showPage(CLSZiliaoView::kCommandOnline);
-        QVERIFY(bar->value() > views || bar->value() == bar->maximum());
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(firstSection(), QStringLiteral("数据与更新"));
         QCOMPARE(view.currentCommand(), CLSZiliaoView::kCommandOnline);
+        for (int command : {CLSZiliaoView::kCommandResources, CLSZiliaoView::kCommandOnline})
+            QVERIFY(CLSZiliaoView::pageHtml(command).contains(QStringLiteral("Ctrl+U")));
         view.showPage(CLSZiliaoView::kCommandInfo);
         QCOMPARE(bar->value(), 0);
     }
@@ -291,6 +309,87 @@ private slots:
         });
         QCOMPARE(askOpenFileName(nullptr, QStringLiteral("打开"), dir.path(), QStringLiteral("彩票文件 (*.vrd)")),
             QString());
+    }
+
+    void theWelcomeDialogShowsInTheMiddleOfTheScreen()
+    {
+        QTemporaryDir temp;
+        QSettings settings(temp.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        // The hidden main window at start-up, somewhere else on the screen.
+        QWidget hidden;
+        hidden.setGeometry(500, 400, 1100, 720);
+        QPoint centre;
+        QRect screen;
+        setWelcomeRunner([&](QDialog& dialog) {
+            centre = dialog.geometry().center();
+            screen = dialog.screen()->availableGeometry();
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(runWelcome(&hidden, settings));
+        setWelcomeRunner({});
+        QVERIFY2((centre - screen.center()).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    void dialogsAndMessageBoxesHaveOnlyACloseButton()
+    {
+        const auto check = [](const QWidget* window) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), window->metaObject()->className());
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        };
+        WelcomeDialog welcome;
+        check(&welcome);
+        CDataUpdateDlg update;
+        check(&update);
+        int checked = 0;
+        whenModalShows([&](QWidget* modal) {
+            check(modal);
+            ++checked;
+        });
+        MessageBoxPrompt prompt;
+        prompt.ask(QStringLiteral("确定是否删除这期号码？"), QString(), Prompt::Buttons::YesNo, Prompt::Icon::Question);
+        whenModalShows([&](QWidget* modal) {
+            check(modal);
+            ++checked;
+        });
+        askOpenFileName(nullptr, QStringLiteral("打开"), QDir::tempPath(), QStringLiteral("彩票文件 (*.vrd)"));
+        QCOMPARE(checked, 2);
+    }
+
+    // Last: the catalogue stays loaded for the rest of the process, as in the program.
+    void qtsOwnTextsOfTheFileDialogAreChinese()
+    {
+        QVERIFY(installQtTranslations(*QCoreApplication::instance()) >= 1);
+        QTemporaryDir dir;
+        QVERIFY(test::writeFile(dir.filePath(QStringLiteral("sample-ssq.vrd")), QByteArray(10348, 'x')));
+        QStringList headers;
+        QString sizeText;
+        whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->resize(760, 460);
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(view);
+            auto* model = view->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                headers.append(model->headerData(column, Qt::Horizontal).toString());
+            // The detail view shows the sizes as Qt writes them.
+            dialog->findChild<QToolButton*>(QStringLiteral("detailModeButton"))->click();
+            QTRY_VERIFY(model->rowCount(view->rootIndex()) > 0);
+            sizeText = model->index(0, 1, view->rootIndex()).data().toString();
+            saveShot(*dialog, QStringLiteral("file-dialog"));
+        });
+        askOpenFileName(nullptr, QStringLiteral("打开"), dir.path(), QStringLiteral("彩票文件 (*.vrd)"));
+        QCOMPARE(headers.size(), 4);
+        QCOMPARE(headers.first(), QStringLiteral("名称"));
+        for (const QString& header : headers)
+            QVERIFY2(!header.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(header));
+        QVERIFY2(sizeText.startsWith(QStringLiteral("10.")) && !sizeText.contains(QStringLiteral("bytes")),
+            qPrintable(sizeText));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "shell/WelcomeDialog.h"
 
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <deque>
@@ -107,6 +109,12 @@ int fillNewType(QDialog& d, const QString& name, int kind, int pool = 0, int mai
     return sheet.result();
 }
 
+// The title as the window system shows it: Qt puts "*" in place of the title's "[*]" while the draws are changed.
+QString shownTitle(const QWidget* frame)
+{
+    return frame->windowHandle() ? frame->windowHandle()->title() : QStringLiteral("(no window)");
+}
+
 QByteArray page(int firstIssue, int count)
 {
     QByteArray text = "draws\n";
@@ -137,6 +145,7 @@ private slots:
 
     void init()
     {
+        test::failOnQtMessages();
         m_data = std::make_unique<QTemporaryDir>();
         m_other = std::make_unique<QTemporaryDir>();
         qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
@@ -183,7 +192,7 @@ private slots:
         QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(m_shown, QStringList{QStringLiteral("新建彩票类型")});
         QVERIFY(QFile::exists(m_data->filePath(QStringLiteral("七乐彩.vrd"))));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - 七乐彩"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - 七乐彩"));
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdHistory));
         QCOMPARE(typeMenuTexts(frame), QStringList({QStringLiteral("A"), QStringLiteral("七乐彩")}));
         QVERIFY(frame->typeMenu()->actions().at(1)->isChecked());
@@ -207,9 +216,9 @@ private slots:
         // Choosing another type asks about the new draw; saved, it is there when the type comes back.
         prompts.expect(QStringLiteral("历史数据已更改，是否保存？"), Prompt::Answer::Yes);
         frame->typeMenu()->actions().at(0)->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - A"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - A"));
         frame->typeMenu()->actions().at(1)->trigger();
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - 七乐彩"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - 七乐彩"));
         QCOMPARE(frame->historyView()->historyModel()->count(), 1);
         QCOMPARE(frame->historyView()->historyModel()->draws().at(0).issue, uint64_t(2024001));
         QCOMPARE(frame->historyView()->historyModel()->draws().at(0).numbers[6], uint8_t(30));
@@ -241,7 +250,7 @@ private slots:
         QCOMPARE(prompts.shown().at(0).title, QStringLiteral("彩票类型"));
         QCOMPARE(prompts.shown().at(2).title, QStringLiteral("名称重复"));
         QCOMPARE(TypeCatalogue::dataFileNames(m_data->path()), QStringList{QStringLiteral("a.vrd")});
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello"));
     }
 
     void kindsSetUpThePage()
@@ -369,7 +378,7 @@ private slots:
         QVERIFY(QFile::exists(m_data->filePath(QStringLiteral("c.vrd"))));
         // The new type joins the menu unmarked; 打开 opened the first selected type and closed the list.
         QCOMPARE(typeMenuTexts(frame), QStringList({QStringLiteral("b"), QStringLiteral("c:"), QStringLiteral("d")}));
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Sarvello - b"));
+        QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - b"));
         QVERIFY(frame->typeMenu()->actions().at(0)->isChecked());
         QVERIFY(!frame->typeMenu()->actions().at(1)->isChecked());
         QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems().join(u'\n')));
@@ -440,7 +449,8 @@ private slots:
         QVERIFY(!QFile::exists(m_data->filePath(QStringLiteral("b.vrd"))));
         QCOMPARE(QFile::exists(a), !deleted);
         QCOMPARE(m_app->document()->typeOpen(), !deleted);
-        QCOMPARE(frame->windowTitle(), deleted ? QStringLiteral("Sarvello") : QStringLiteral("Sarvello - a"));
+        // Kept, the changed draws keep their mark in the title.
+        QCOMPARE(shownTitle(frame), deleted ? QStringLiteral("Sarvello") : QStringLiteral("Sarvello - a*"));
         QCOMPARE(typeMenuTexts(frame), deleted ? QStringList{QStringLiteral("无")} : QStringList{QStringLiteral("a")});
     }
 

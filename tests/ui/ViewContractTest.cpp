@@ -15,6 +15,7 @@
 #include "shell/WelcomeDialog.h"
 
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QLabel>
@@ -89,6 +90,7 @@ private slots:
 
     void init()
     {
+        test::failOnQtMessages();
         m_data = std::make_unique<QTemporaryDir>();
         qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
         m_trend = std::make_unique<ScopedViewFactory>(CMainFrame::CmdTrend, factory(&m_trendView));

@@ -10,8 +10,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -49,6 +47,12 @@ const SamplePage kPages[] = {
      "<td>[d9:4]-[d10:2]-[d11:2]</td>"},
     {"sample-pl3.vrd", "sample-pl3.txt", "[d1:*][s:n][d2:1][s:n][d2:1][s:n][d2:1]"},
 };
+
+const char* const kUsage = "usage: sarvello-samples DATA-DIR\n"
+                           "\n"
+                           "Writes the sample lottery types into DATA-DIR (created when missing) with the pages their\n"
+                           "update sources read, unless DATA-DIR already holds data files (*.vrd).\n"
+                           "A folder whose name starts with '-' is given as ./-NAME.\n";
 
 constexpr int kPageDrawsKnown = 8;
 constexpr int kPageDrawsNew = 5;
@@ -173,7 +177,9 @@ bool writeSample(const QDir& dir, const SampleType& sample, RandomSource& random
             || file.write(pageText(sample, shown)) < 0)
             return false;
         DATAUPDATEURL source{};
-        setGbkField(source.url, sizeof source.url, QUrl::fromLocalFile(QFileInfo(pagePath).absoluteFilePath()).toString());
+        // Relative to the data folder, so that the folder can be copied or moved with its pages.
+        const QString address = QStringLiteral("file:pages/") + QString::fromLatin1(page.pageFile);
+        setGbkField(source.url, sizeof source.url, address);
         setGbkField(source.format, sizeof source.format, QString::fromLatin1(page.format));
         sources.emplace_back(source);
     }
@@ -190,11 +196,19 @@ bool writeSample(const QDir& dir, const SampleType& sample, RandomSource& random
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sarvello-samples DATA-DIR\n");
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // A folder whose name starts with "-" is most likely a mistyped option.
+    if (args.size() != 1 || args[0].startsWith(u'-')) {
+        if (args.size() == 1)
+            std::fprintf(stderr, "sarvello-samples: unknown option '%s'\n", argv[1]);
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    QDir dir(args[0]);
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     if (!dir.entryList({QStringLiteral("*.vrd")}, QDir::Files).isEmpty())

@@ -1,12 +1,15 @@
 #include "history/DataUpdateEngine.h"
 
 #include "core/DataFile.h"
+#include "core/QtTranslations.h"
 #include "support/TestFiles.h"
 #include "update/LoopbackHttpServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -314,4 +317,90 @@ TEST_F(DataUpdateEngineTest, CloseDuringADownloadLeavesTheFileAsItWas)
     // In collect mode the draws of the finished source are kept.
     const Outcome collected = run(DataUpdateEngine::Mode::Collect, {path}, closeInSecondSource);
     EXPECT_EQ(issues(collected.draws), (std::vector<uint64_t>{2011001, 2011002, 2011003}));
+}
+
+// A file address without a leading slash is read in the folder of the data file, so that a data folder that is
+// copied or moved updates from its own pages; every other address stays as it is.
+TEST(SourceAddress, RelativeFileAddressesAreTakenInTheDataFolder)
+{
+    const QString base = QStringLiteral("/data/lottery");
+    const struct {
+        const char* address;
+        QUrl expected;
+    } cases[] = {
+        {"file:pages/ssq.html", QUrl::fromLocalFile(QStringLiteral("/data/lottery/pages/ssq.html"))},
+        {"file:../shared/ssq.html", QUrl::fromLocalFile(QStringLiteral("/data/shared/ssq.html"))},
+        {"file:///srv/pages/ssq.html", QUrl(QStringLiteral("file:///srv/pages/ssq.html"))},
+        {"file:/srv/pages/ssq.html", QUrl(QStringLiteral("file:/srv/pages/ssq.html"))},
+        {"http://example.invalid/ssq.html", QUrl(QStringLiteral("http://example.invalid/ssq.html"))},
+        {"FILE:pages/a.txt", QUrl::fromLocalFile(QStringLiteral("/data/lottery/pages/a.txt"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(resolveSourceUrl(QString::fromLatin1(c.address), base), c.expected);
+    }
+    // Without a folder to take it in, the address is left as it is.
+    EXPECT_EQ(resolveSourceUrl(QStringLiteral("file:pages/ssq.html"), QString()),
+        QUrl(QStringLiteral("file:pages/ssq.html")));
+}
+
+TEST_F(DataUpdateEngineTest, ReadsARelativeFileAddressBesideTheDataFile)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("pages")));
+    ASSERT_TRUE(test::writeFile(m_dir.filePath(QStringLiteral("pages/p.txt")), page(2011001, 2)));
+    const Outcome outcome = run(DataUpdateEngine::Mode::Collect, {writeType("a.vrd", {"file:pages/p.txt"})});
+    EXPECT_TRUE(outcome.log.contains(QStringLiteral("URL(1) file:pages/p.txt\r\n分析数据...\r\n读取数据 2 期！\r\n")))
+        << outcome.log.toStdString();
+    EXPECT_EQ(issues(outcome.draws), (std::vector<uint64_t>{2011001, 2011002}));
+}
+
+// Replies that fail on the server's side (a 404 page that is still arriving, a refused connection, a connection
+// closed in the middle) and are dropped at once by a skip: each must report its failure once. The test main fails
+// the test on the warning Qt prints when a reply is given a second error.
+TEST_F(DataUpdateEngineTest, DroppedFailingRepliesReportOneErrorEach)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QByteArray refused = "http://127.0.0.1:" + QByteArray::number(closed.serverPort()) + "/draws";
+    closed.close();
+    m_server.route("/missing-slow", {Style::StallAfterPart, 404, page(2011001, 400)});
+    m_server.route("/missing", {Style::Normal, 404, page(2011001, 3)});
+    m_server.route("/broken", {Style::CloseAfterPart, 200, page(2011001, 400)});
+    m_server.route("/stall", {Style::StallAfterPart, 200, page(2011001, 400)});
+    m_server.route("/draws", {Style::Normal, 200, page(2011001, 3)});
+    const QList<QByteArray> urls = {m_server.url("/missing-slow"), refused, m_server.url("/missing"),
+        m_server.url("/broken"), m_server.url("/stall"), m_server.url("/draws")};
+    int skips = 0;
+    const Outcome outcome
+        = run(DataUpdateEngine::Mode::Collect, {writeType("a.vrd", std::vector<QByteArray>(urls.begin(), urls.end()))},
+            [&](DataUpdateEngine& engine, const QString& log) {
+                // A skip right after each address is announced, while its reply is under way.
+                if (log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("URL(")) > skips) {
+                    ++skips;
+                    engine.skip();
+                }
+            });
+    EXPECT_EQ(outcome.log.count(QStringLiteral("连接到自动更新地址")), urls.size()) << outcome.log.toStdString();
+    EXPECT_TRUE(outcome.log.endsWith(QStringLiteral("完成！")));
+    // Nothing comes twice for one address: one line of failure or result after each.
+    EXPECT_EQ(outcome.log.count(QStringLiteral("连接失败： ")) + outcome.log.count(QStringLiteral("读取数据"))
+            + outcome.log.count(QStringLiteral("没有更新")),
+        urls.size())
+        << outcome.log.toStdString();
+}
+
+// Qt's own texts, such as a refused connection in the update log, come in Chinese once its catalogue is loaded.
+TEST_F(DataUpdateEngineTest, NetworkErrorsOfQtAreChinese)
+{
+    ASSERT_GE(installQtTranslations(*QCoreApplication::instance()), 1);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QByteArray refused = "http://127.0.0.1:" + QByteArray::number(closed.serverPort()) + "/draws";
+    closed.close();
+    const Outcome outcome = run(DataUpdateEngine::Mode::Collect, {writeType("a.vrd", {refused})});
+    const qsizetype at = outcome.log.indexOf(QStringLiteral("连接失败： "));
+    ASSERT_GE(at, 0) << outcome.log.toStdString();
+    const QString reason = outcome.log.mid(at).section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_FALSE(reason.contains(QStringLiteral("Connection refused"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("拒绝"))) << reason.toStdString();
 }

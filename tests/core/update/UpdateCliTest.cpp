@@ -1,5 +1,6 @@
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,4 +50,44 @@ TEST(UpdateCli, RejectsWrongUsage)
     EXPECT_EQ(runProgram(cli, {QStringLiteral("parse"), QStringLiteral("/nonexistent.vrd"), QStringLiteral("--format"),
                                QStringLiteral("x"), QStringLiteral("page")}),
               1);
+}
+
+// The samples' sources are relative to their data folder: a copied or moved folder updates from its own pages.
+TEST(UpdateCli, AMovedSampleFolderUpdatesFromItsOwnPages)
+{
+    QTemporaryDir root;
+    const QString first = root.filePath(QStringLiteral("first"));
+    const QString moved = root.filePath(QStringLiteral("moved"));
+    ASSERT_EQ(runProgram(kBin + QStringLiteral("sarvello-samples"), {first}), 0);
+    ASSERT_TRUE(QDir().rename(first, moved));
+    QByteArray out;
+    ASSERT_EQ(runProgram(kBin + QStringLiteral("sarvello-cli"),
+                  {QStringLiteral("update"), moved + QStringLiteral("/sample-ssq.vrd"),
+                      moved + QStringLiteral("/sample-pl3.vrd")},
+                  &out),
+        0);
+    const QString log = QString::fromUtf8(out);
+    EXPECT_TRUE(log.contains(QStringLiteral("URL(1) file:pages/sample-ssq.html\n"))) << out.constData();
+    EXPECT_EQ(log.count(QStringLiteral("读取数据 5 期！\n")), 2) << out.constData();
+}
+
+// Options are no folder names: --help tells the usage, anything else starting with "-" is refused; neither writes
+// a folder.
+TEST(Samples, HelpAndUnknownOptionsWriteNoFolder)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString samples = kBin + QStringLiteral("sarvello-samples");
+    QByteArray out, errors;
+    const int help = runProgram(samples, {QStringLiteral("--help")}, &out);
+    const int unknown = runProgram(samples, {QStringLiteral("--verbose")}, nullptr, &errors);
+    const int none = runProgram(samples, {});
+    QDir::setCurrent(before);
+    EXPECT_EQ(help, 0);
+    EXPECT_TRUE(out.startsWith("usage: sarvello-samples DATA-DIR\n")) << out.constData();
+    EXPECT_EQ(unknown, 2);
+    EXPECT_TRUE(errors.startsWith("sarvello-samples: unknown option '--verbose'\nusage:")) << errors.constData();
+    EXPECT_EQ(none, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

@@ -8,6 +8,12 @@ list(APPEND SARVELLO_CORE_SOURCES
     analysis/DrawStatistics.cpp
     analysis/TrendChart.h
     analysis/TrendChart.cpp
+    analysis/GoldenSection.h
+    analysis/GoldenSection.cpp
+    analysis/CurveTrajectory.h
+    analysis/CurveTrajectory.cpp
+    analysis/ProbabilityCounts.h
+    analysis/ProbabilityCounts.cpp
 )
 list(APPEND SARVELLO_UI_SOURCES
     analysis/ui/AnalysisViews.h

@@ -14,6 +14,9 @@ int runMetrics(const QStringList& args);
 int runReduce(const QStringList& args);
 int runType(const QStringList& args);
 int runStats(const QStringList& args);
+int runGolden(const QStringList& args);
+int runCurve(const QStringList& args);
+int runProbability(const QStringList& args);
 #ifdef SARVELLO_CLI_CHARTS
 int runTrend(const QStringList& args);
 #endif
@@ -62,6 +65,22 @@ const std::vector<CliCommand>& commands()
          "--next when they are a whole draw (else null) and 'summary', the counts per number over the last N\n"
          "draws (every draw unless --window). --special counts the special number too.",
          runStats},
+        {"golden", "golden FILE.vrd [--next \"N1 ... [+ S]\"] [--seed S]",
+         "Prints the golden section chart as JSON: for every draw ('rows', in the history list's order) and for the\n"
+         "next draw ('next') the shift and 'order', the number shown in each column. The next row's order follows\n"
+         "from the draws alone; --next and --seed are checked and accepted as the curve command takes them.",
+         runGolden},
+        {"curve", "curve FILE.vrd [--next \"N1 ... [+ S]\"] [--zoom Z] [--seed S]",
+         "Prints the curve trajectories as JSON: the sample count N, the selection (--next completed at random as the\n"
+         "curve view completes it; --seed S starts the random source at S), and per main position and for the\n"
+         "special number the samples, the curve's value at each sample and at every point the view evaluates at\n"
+         "zoom Z (1..10, 4 unless given), rounded to four decimals.",
+         runCurve},
+        {"probability", "probability FILE.vrd [--window N] [--special]",
+         "Prints how often each pool number was drawn over the last N draws (every draw unless --window) as JSON:\n"
+         "'total' per number, 'positions' per main position and 'special', the counts as the special number (only\n"
+         "with --special, which also adds them to the totals).",
+         runProbability},
 #ifdef SARVELLO_CLI_CHARTS
         {"trend", "trend FILE.vrd OUT.png [--last N] [--omission]",
          "Draws the trend chart of the type as the trend view shows it, every draw or the last N, with the\n"

@@ -272,3 +272,38 @@ bool pushSpecialAside(const AnalysisType& type, NextDrawSelection& selection, in
 }
 
 } // namespace sarvello
+
+namespace sarvello {
+
+CurveLayout CurveLayout::compute(const AnalysisType& type, int height, int sampleCount, int zoom)
+{
+    CurveLayout l;
+    l.poolSize = std::max(type.poolSize, 1);
+    l.numberBase = type.numberBase;
+    l.zoom = std::clamp(zoom, kMinCurveZoom, kMaxCurveZoom);
+    l.step = curveStep(l.zoom);
+    l.sampleCount = sampleCount;
+    l.plotHeight = std::max(3 * height / 4 - 24, 8 * l.poolSize + 8);
+    l.unit = std::max(1, l.plotHeight / (l.poolSize + 1));
+    l.margin = (l.plotHeight - l.unit * (l.poolSize + 1)) / 2;
+    if (l.margin < l.unit) {
+        l.margin += l.unit;
+        l.plotHeight += 2 * l.unit;
+    }
+    l.top = std::max(0, (height - l.plotHeight - 94) / 2);
+    return l;
+}
+
+int CurveLayout::yOfSum(double s) const
+{
+    const int n = std::max(sampleCount, 1);
+    return top + plotHeight - margin - static_cast<int>(s * unit / n) + unit * (numberBase - 1);
+}
+
+int CurveLayout::valueAt(int y) const
+{
+    const int v = (unit / 2 + top + plotHeight - margin - y) / unit;
+    return std::clamp(v, 1, poolSize) + numberBase - 1;
+}
+
+} // namespace sarvello

@@ -66,3 +66,35 @@ bool dragCurveSpecial(const AnalysisType& type, NextDrawSelection& selection, in
 bool pushSpecialAside(const AnalysisType& type, NextDrawSelection& selection, int position);
 
 } // namespace sarvello
+
+namespace sarvello {
+
+// Where the curve view puts things for a window `height` pixels high: a plot of one line per pool number, samples
+// `step` pixels apart from x = 20, the issues in a band below.
+struct CurveLayout {
+    static constexpr int kScaleWidth = 20;
+
+    int plotHeight = 0;
+    int unit = 1;
+    int margin = 0;
+    int top = 0;
+    int step = 64;
+    int zoom = 4;
+    int sampleCount = 0;
+    int poolSize = 1;
+    int numberBase = 1;
+
+    static CurveLayout compute(const AnalysisType& type, int height, int sampleCount, int zoom);
+
+    int xOf(int sample) const { return kScaleWidth + sample * step; }
+    int yOf(int v) const { return top + plotHeight - margin - unit * (v - numberBase + 1); }
+    // The screen y of a curve sum `s` (s / N is the value).
+    int yOfSum(double s) const;
+    // The value a drag at `y` points at, inside the pool.
+    int valueAt(int y) const;
+    int lastX() const { return xOf(sampleCount > 0 ? sampleCount - 1 : 0); }
+    int chartWidth() const { return sampleCount * step + 28; }
+    int chartHeight() const { return plotHeight + 2 * top + 54; }
+};
+
+} // namespace sarvello

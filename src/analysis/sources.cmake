@@ -33,4 +33,8 @@ list(APPEND SARVELLO_UI_SOURCES
     analysis/ui/CBarBallListCtrl.cpp
     analysis/ui/CLSStatisticsView.h
     analysis/ui/CLSStatisticsView.cpp
+    analysis/ui/CurveChartPainter.h
+    analysis/ui/CurveChartPainter.cpp
+    analysis/ui/CLSFourierView.h
+    analysis/ui/CLSFourierView.cpp
 )

@@ -1,0 +1,204 @@
+// The curve trajectory, the golden section and the probability chart in the frame, driven as a user would.
+#include "analysis/ui/CLSFourierView.h"
+#include "core/DataFile.h"
+#include "core/SharedSelection.h"
+#include "shell/CColorDialogBar.h"
+#include "shell/CMainFrame.h"
+#include "shell/CVornelApp.h"
+#include "shell/CVornelDoc.h"
+#include "shell/FileDialogs.h"
+#include "shell/WelcomeDialog.h"
+
+#include "support/PromptRecorder.h"
+#include "support/TestFiles.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace sarvello;
+
+namespace {
+
+void setSelection(std::initializer_list<int> mains, int special)
+{
+    NextDrawSelection& s = nextDrawSelection();
+    s = NextDrawSelection{};
+    for (int v : mains)
+        s.main[s.mainCount++] = static_cast<int8_t>(v);
+    s.special[0] = static_cast<int8_t>(special);
+    s.specialCount = 1;
+}
+
+std::vector<int> selectedMains()
+{
+    const NextDrawSelection& s = nextDrawSelection();
+    return std::vector<int>(s.main, s.main + s.mainCount);
+}
+
+} // namespace
+
+class GoldCurveViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        CColorDialogBar::setAnimated(false);
+        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
+        m_data = std::make_unique<QTemporaryDir>();
+        m_other = std::make_unique<QTemporaryDir>();
+        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        resetSharedSelections();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        setFileDialogHook({});
+    }
+
+    // Position 2's end point dragged below position 1 stops one above it; the other views learn of the change.
+    void curveDragStopsAtTheNeighbour()
+    {
+        CMainFrame* frame = openType(1);
+        QVERIFY(frame);
+        QTest::keyClick(frame, Qt::Key_F2);
+        setSelection({3, 10, 20, 25, 30, 33}, 5);
+        QTest::keyClick(frame, Qt::Key_F5);
+        auto* view = qobject_cast<CLSFourierView*>(frame->activeView());
+        QVERIFY(view);
+        QCOMPARE(view->painter().sampleCount(), 8);
+        QCOMPARE(selectedMains(), (std::vector<int>{3, 10, 20, 25, 30, 33}));
+
+        const CurveLayout& l = view->painter().layout();
+        drag(view, view->painter().endPoint(1), l.yOf(1));
+        QCOMPARE(selectedMains(), (std::vector<int>{3, 4, 20, 25, 30, 33}));
+        QCOMPARE(frame->refreshCode(CMainFrame::CmdTrend), 2);
+        QCOMPARE(view->painter().dragged(), CurveChartPainter::kNone);
+        // the trajectory ends at the new value
+        QCOMPARE(view->painter().endPoint(1).y(), l.yOf(4));
+
+        // upwards it stops below the next slot
+        drag(view, view->painter().endPoint(1), l.yOf(28));
+        QCOMPARE(selectedMains()[1], 19);
+        // the blue ball keeps inside its own pool
+        drag(view, view->painter().endPoint(kCurveSpecial), l.yOf(31));
+        QCOMPARE(int(nextDrawSelection().special[0]), 16);
+        // a press on the body of a curve highlights it and changes nothing
+        const QPoint body(l.xOf(2), view->painter().trajectoryY(5, l.xOf(2)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, body - view->scrollOffset());
+        QCOMPARE(view->painter().highlighted(), 5);
+        QCOMPARE(selectedMains(), (std::vector<int>{3, 19, 20, 25, 30, 33}));
+    }
+
+    // A kind 0 type: a main number dragged onto the special pushes the special to the next free number.
+    void curveDragPushesTheSpecialAside()
+    {
+        CMainFrame* frame = openType(0);
+        QVERIFY(frame);
+        setSelection({3, 10, 15, 22, 25, 30}, 20);
+        QTest::keyClick(frame, Qt::Key_F5);
+        auto* view = qobject_cast<CLSFourierView*>(frame->activeView());
+        QVERIFY(view);
+        const CurveLayout& l = view->painter().layout();
+        // the special passes 21 and stops there: 22 is a main number
+        drag(view, view->painter().endPoint(kCurveSpecial), l.yOf(22));
+        QCOMPARE(int(nextDrawSelection().special[0]), 21);
+        drag(view, view->painter().endPoint(3), l.yOf(21));
+        QCOMPARE(selectedMains(), (std::vector<int>{3, 10, 15, 21, 25, 30}));
+        QCOMPARE(int(nextDrawSelection().special[0]), 22);
+        QCOMPARE(view->painter().endPoint(kCurveSpecial).y(), l.yOf(22));
+    }
+
+    // "+" and "-" zoom between 1 and 10; the menu items follow the limits.
+    void curveZoomKeys()
+    {
+        CMainFrame* frame = openType(1, 40);
+        QVERIFY(frame);
+        QTest::keyClick(frame, Qt::Key_F5);
+        auto* view = qobject_cast<CLSFourierView*>(frame->activeView());
+        QVERIFY(view);
+        // an empty selection was completed at random
+        QCOMPARE(nextDrawSelection().mainCount, 6);
+        QCOMPARE(view->options().zoom, 4);
+        QCOMPARE(view->painter().chartSize().width(), 32 * 64 + 28);
+        QTest::keyClick(frame, Qt::Key_Plus);
+        QCOMPARE(view->options().zoom, 5);
+        QCOMPARE(view->painter().chartSize().width(), 32 * 80 + 28);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(frame, Qt::Key_Plus);
+        QCOMPARE(view->options().zoom, 10);
+        QVERIFY(!view->action(CLSFourierView::CmdZoomIn)->isEnabled());
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(frame, Qt::Key_Minus);
+        QCOMPARE(view->options().zoom, 1);
+        QVERIFY(!view->action(CLSFourierView::CmdZoomOut)->isEnabled());
+        QVERIFY(view->action(CLSFourierView::CmdZoomIn)->isEnabled());
+        QCOMPARE(view->painter().chartSize().width(), 32 * 16 + 28);
+        // the bar's buttons do the same
+        view->barControl(CLSFourierView::CmdZoomIn)->click();
+        QCOMPARE(view->options().zoom, 2);
+        // line mode from the bar, and the menu's check marks follow
+        view->barControl(CLSFourierView::CmdLineMode)->click();
+        QVERIFY(!view->options().curveMode);
+        QVERIFY(view->action(CLSFourierView::CmdLineMode)->isChecked());
+        QVERIFY(!view->action(CLSFourierView::CmdCurveMode)->isChecked());
+    }
+
+private:
+    void drag(CLSFourierView* view, QPoint from, int toY)
+    {
+        QWidget* port = view->viewport();
+        const QPoint start = from - view->scrollOffset();
+        const QPoint end(start.x(), toY - view->scrollOffset().y());
+        QTest::mousePress(port, Qt::LeftButton, {}, start);
+        const QPoint middle(start.x(), (start.y() + end.y()) / 2);
+        for (const QPoint& at : {middle, end}) {
+            QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, {}, end);
+    }
+
+    CMainFrame* openType(uint8_t kind, int draws = 12)
+    {
+        TYPESTRUCT type = test::makeType("t", kind, 33, 6, kind == 0 ? 1 : 16);
+        std::vector<NUMSTRUCT> history = test::makeHistory(draws);
+        if (kind == 0) {
+            for (NUMSTRUCT& d : history)
+                d.specialNumber = d.numbers[5] < 33 ? uint8_t(33) : uint8_t(32);
+        }
+        const QString path = m_data->filePath(QStringLiteral("t.vrd"));
+        if (!saveDataFile(path, type, {}, history).isEmpty())
+            return nullptr;
+        auto settings = std::make_unique<QSettings>(m_other->filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        m_app = std::make_unique<CVornelApp>(std::move(settings));
+        if (!m_app->initInstance({QStringLiteral("sarvello")}))
+            return nullptr;
+        CMainFrame* frame = m_app->frame();
+        frame->resize(1200, 800);
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame) || !m_app->openDocumentFile(path))
+            return nullptr;
+        return frame;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_other;
+    std::unique_ptr<CVornelApp> m_app;
+};
+
+QTEST_MAIN(GoldCurveViewsTest)
+#include "GoldCurveViewsTest.moc"

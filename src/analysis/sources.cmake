@@ -37,4 +37,12 @@ list(APPEND SARVELLO_UI_SOURCES
     analysis/ui/CurveChartPainter.cpp
     analysis/ui/CLSFourierView.h
     analysis/ui/CLSFourierView.cpp
+    analysis/ui/GoldChartPainter.h
+    analysis/ui/GoldChartPainter.cpp
+    analysis/ui/CLSGoldDivView.h
+    analysis/ui/CLSGoldDivView.cpp
+    analysis/ui/ProbabilityChartPainter.h
+    analysis/ui/ProbabilityChartPainter.cpp
+    analysis/ui/CLSGailvtuView.h
+    analysis/ui/CLSGailvtuView.cpp
 )

@@ -1,7 +1,11 @@
 // The curve trajectory, the golden section and the probability chart in the frame, driven as a user would.
 #include "analysis/ui/CLSFourierView.h"
+#include "analysis/ui/CLSGailvtuView.h"
+#include "analysis/ui/CLSGoldDivView.h"
 #include "core/DataFile.h"
 #include "core/SharedSelection.h"
+#include "history/CLSManageView.h"
+#include "history/HistoryModel.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
@@ -13,6 +17,9 @@
 #include "support/TestFiles.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
@@ -155,6 +162,89 @@ private slots:
         QVERIFY(!view->options().curveMode);
         QVERIFY(view->action(CLSFourierView::CmdLineMode)->isChecked());
         QVERIFY(!view->action(CLSFourierView::CmdCurveMode)->isChecked());
+    }
+
+    // F4 ranks every row by the draws before it; the row's numbers are balls in the columns that show them.
+    void goldenSectionView()
+    {
+        CMainFrame* frame = openType(1, 30);
+        QVERIFY(frame);
+        QTest::keyClick(frame, Qt::Key_F4);
+        auto* view = qobject_cast<CLSGoldDivView*>(frame->activeView());
+        QVERIFY(view);
+        const GoldChartPainter& chart = view->painter();
+        QCOMPARE(chart.layout().drawCount, 30);
+        // the newest rows are in view
+        QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+
+        const std::vector<NUMSTRUCT>& draws = frame->historyView()->historyModel()->draws();
+        const QImage image = chart.renderImage();
+        const GoldTable::Row row = view->table().row(29, draws);
+        for (int i = 0; i < 6; ++i) {
+            const int column = row.columnOf(draws[29].numbers[i], 1);
+            QVERIFY(column >= 0);
+            const QRect cell = chart.layout().grid().cellRect(column, 29);
+            const QColor c = image.pixelColor(cell.left() + 4, cell.center().y());
+            QVERIFY2(c.red() > 180 && c.blue() < 100, qPrintable(c.name()));
+        }
+        // the first row shows the pool in its natural order: no ball, dark blue digits on white
+        QCOMPARE(view->table().row(0, draws).shownAt(0, 1), 1);
+        QCOMPARE(view->table().row(0, draws).shownAt(32, 1), 33);
+        QVERIFY(frame->action(CMainFrame::CmdGoldDiv)->isEnabled());
+    }
+
+    // Digit types have no golden section.
+    void goldenSectionNotForDigits()
+    {
+        CMainFrame* frame = openType(2);
+        QVERIFY(frame);
+        QVERIFY(!frame->action(CMainFrame::CmdGoldDiv)->isEnabled());
+    }
+
+    // The tools menu opens the probability chart; the window and "包含特码" recount.
+    void probabilityChart()
+    {
+        CMainFrame* frame = openType(0, 30);
+        QVERIFY(frame);
+        QAction* item = frame->action(CMainFrame::CmdProbability);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("概率图表"));
+        QCOMPARE(frame->action(CMainFrame::CmdColdPick)->text(), QStringLiteral("冷号选号"));
+        item->trigger();
+        auto* view = qobject_cast<CLSGailvtuView*>(frame->activeView());
+        QVERIFY(view);
+        QCOMPARE(view->windowChoice()->currentText(), QStringLiteral("全部"));
+        const auto sumOfTotals = [&] {
+            int sum = 0;
+            for (int r = 0; r < view->counts().rows(); ++r)
+                sum += view->counts().total(r);
+            return sum;
+        };
+        QCOMPARE(sumOfTotals(), 30 * 6);
+        view->windowChoice()->setCurrentIndex(0); // 10期
+        QCOMPARE(sumOfTotals(), 10 * 6);
+        QVERIFY(view->specialCheck()->isVisibleTo(view->specialCheck()->parentWidget()));
+        view->specialCheck()->setChecked(true);
+        QCOMPARE(sumOfTotals(), 10 * 7);
+        // the special never counts in a position column
+        int positions = 0;
+        for (int r = 0; r < view->counts().rows(); ++r)
+            for (int p = 0; p < 6; ++p)
+                positions += view->counts().cell(r, p);
+        QCOMPARE(positions, 10 * 6);
+        // bars: the largest total fills its cell but for 32 pixels
+        int widest = 0;
+        for (int r = 0; r < view->counts().rows(); ++r)
+            widest = std::max(widest, view->painter().barWidth(r, 1));
+        QCOMPARE(widest, ProbabilityChartPainter::kCountWidth - 32);
+        // the hovered row follows the mouse
+        const QPoint over(100, ProbabilityChartPainter::kHeaderHeight + 3 * 18 + 5);
+        QTest::mouseMove(view->viewport(), over);
+        QCOMPARE(view->painter().hovered(), 3);
+
+        // the cold-number pick is a page until it is built
+        frame->action(CMainFrame::CmdColdPick)->trigger();
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdColdPick));
     }
 
 private:

@@ -148,11 +148,12 @@ private slots:
         QCOMPARE(frame->menuBarTitles(), merged);
         QVERIFY(frame->controlBar(0) && frame->controlBar(0)->isVisible());
 
-        QTest::keyClick(frame, Qt::Key_F4);
-        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdGoldDiv));
+        // A view that brings no menus and no bars (a placeholder page).
+        QTest::keyClick(frame, Qt::Key_F7);
+        QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdSimpleReduction));
         QCOMPARE(frame->menuBarTitles(),
                  QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
-        QVERIFY(frame->action(CMainFrame::CmdGoldDiv)->isChecked());
+        QVERIFY(frame->action(CMainFrame::CmdSimpleReduction)->isChecked());
         QVERIFY(!frame->action(CMainFrame::CmdHistory)->isChecked());
         QVERIFY(!frame->controlBar(0));
 

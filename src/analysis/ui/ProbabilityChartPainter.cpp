@@ -86,8 +86,9 @@ void ProbabilityChartPainter::paint(QPainter& painter, const QRect& exposed, con
         }
     }
     painter.setPen(grid);
+    const int bottom = std::min(exposed.bottom(), chartSize().height() - 1);
     for (int c = 1; c <= columns(); ++c)
-        painter.drawLine(columnX(c) - 1, exposed.top(), columnX(c) - 1, exposed.bottom());
+        painter.drawLine(columnX(c) - 1, exposed.top(), columnX(c) - 1, bottom);
 
     // The header stays at the window's top.
     const int top = window.top();

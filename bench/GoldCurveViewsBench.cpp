@@ -10,6 +10,7 @@
 #include "core/DataFile.h"
 #include "core/SharedSelection.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
@@ -56,6 +57,7 @@ public:
     {
         qputenv("SARVELLO_DATA_DIR", m_dir.path().toLocal8Bit());
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
         TYPESTRUCT type{};
         std::strncpy(type.name, "ssq", sizeof type.name - 1);
         type.kind = 1;

@@ -6,6 +6,7 @@
 #include "core/SharedSelection.h"
 #include "history/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
@@ -58,6 +59,8 @@ private slots:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // A first start with no recent type offers the type list: declined.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
 
     void init()

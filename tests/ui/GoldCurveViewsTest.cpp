@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdColdPick));
     }
 
+    // "保存图片(&I)..." in the three views writes the whole chart.
+    void threeViewsSaveAPicture()
+    {
+        CMainFrame* frame = openType(1);
+        QVERIFY(frame);
+        QTemporaryDir out;
+        QString target;
+        setFileDialogHook([&](const FileDialogRequest& request) {
+            return request.defaultSuffix == QStringLiteral("png") ? target : QString();
+        });
+        QTest::keyClick(frame, Qt::Key_F4);
+        auto* golden = qobject_cast<CLSGoldDivView*>(frame->activeView());
+        QVERIFY(golden);
+        target = out.filePath(QStringLiteral("golden"));
+        golden->saveImageAction()->trigger();
+        const QImage goldenImage(out.filePath(QStringLiteral("golden.png")));
+        QCOMPARE(goldenImage.size(), QSize(100 + 33 * 18, 12 * 18 + 51));
+
+        QTest::keyClick(frame, Qt::Key_F5);
+        auto* curve = qobject_cast<CLSFourierView*>(frame->activeView());
+        QVERIFY(curve);
+        target = out.filePath(QStringLiteral("curve.png"));
+        curve->action(CLSFourierView::CmdSaveImage)->trigger();
+        QCOMPARE(QImage(target).size(), curve->painter().chartSize());
+
+        frame->action(CMainFrame::CmdProbability)->trigger();
+        auto* probability = qobject_cast<CLSGailvtuView*>(frame->activeView());
+        QVERIFY(probability);
+        target = out.filePath(QStringLiteral("probability.png"));
+        probability->menus().at(0)->actions().at(0)->trigger();
+        QCOMPARE(QImage(target).size(), QSize(80 + 7 * 160, 20 + 33 * 18));
+    }
+
 private:
     void drag(CLSFourierView* view, QPoint from, int toY)
     {

@@ -8,8 +8,8 @@
 #include "analysis/ui/CLSGailvtuView.h"
 #include "analysis/ui/CLSGoldDivView.h"
 #include "core/DataFile.h"
-#include "core/SharedSelection.h"
-#include "history/HistoryModel.h"
+#include "core/DrawHistory.h"
+#include "core/TypeContext.h"
 #include "history/TypeDialogRunner.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
@@ -73,18 +73,23 @@ public:
             std::abort();
         resetSelection();
     }
-    static void resetSelection()
+    void resetSelection()
     {
-        NextDrawSelection& s = nextDrawSelection();
-        s = NextDrawSelection{};
+        NextDrawSelection s;
         for (int v : {3, 8, 15, 21, 27, 33})
             s.main[s.mainCount++] = static_cast<int8_t>(v);
         s.special[0] = 9;
         s.specialCount = 1;
+        m_app->document()->nextDrawSelection().setSelection(s);
     }
+    const NextDrawSelection& selection() { return m_app->document()->nextDrawSelection().selection(); }
     ViewContext context() { return ViewContext{*m_app->document(), *m_app->frame()}; }
-    const std::vector<NUMSTRUCT>& draws() { return m_app->document()->history()->draws(); }
-    AnalysisType type() const { return AnalysisType::of(currentType().curType, currentType().flags); }
+    const std::vector<NUMSTRUCT>& draws() { return m_app->document()->draws().draws(); }
+    AnalysisType type() const
+    {
+        const TypeContext& open = m_app->document()->typeContext();
+        return AnalysisType::of(open.type(), open.flags());
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -127,7 +132,7 @@ void sendMouse(QWidget* port, QEvent::Type type, QPoint at)
 // dragged position is transformed again and drawn over the kept picture.
 void BM_CurveDragRepaint(benchmark::State& state)
 {
-    Program::resetSelection();
+    program().resetSelection();
     CLSFourierView view(program().context());
     view.resize(1200, 800);
     view.show();
@@ -150,7 +155,7 @@ void BM_CurveDragRepaint(benchmark::State& state)
         port->repaint();
     }
     sendMouse(port, QEvent::MouseButtonRelease, tip);
-    Program::resetSelection();
+    program().resetSelection();
 }
 BENCHMARK(BM_CurveDragRepaint)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -198,7 +203,7 @@ void BM_CurveSubstepsZoom10(benchmark::State& state)
     for (auto _ : state) {
         double sum = 0;
         for (int p = -1; p < 6; ++p) {
-            const auto transform = forwardTransform(curveSamples(draws, nextDrawSelection(), p, n));
+            const auto transform = forwardTransform(curveSamples(draws, program().selection(), p, n));
             for (int x = 0; x <= (n - 1) * curveStep(10); x += 10)
                 sum += curveSum(transform, x, curveStep(10));
         }

@@ -3,9 +3,8 @@
 #include "analysis/ui/CLSGailvtuView.h"
 #include "analysis/ui/CLSGoldDivView.h"
 #include "core/DataFile.h"
-#include "core/SharedSelection.h"
-#include "history/CLSManageView.h"
-#include "history/HistoryModel.h"
+#include "core/DrawHistory.h"
+#include "core/NextDrawSelection.h"
 #include "history/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
@@ -31,26 +30,6 @@
 
 using namespace sarvello;
 
-namespace {
-
-void setSelection(std::initializer_list<int> mains, int special)
-{
-    NextDrawSelection& s = nextDrawSelection();
-    s = NextDrawSelection{};
-    for (int v : mains)
-        s.main[s.mainCount++] = static_cast<int8_t>(v);
-    s.special[0] = static_cast<int8_t>(special);
-    s.specialCount = 1;
-}
-
-std::vector<int> selectedMains()
-{
-    const NextDrawSelection& s = nextDrawSelection();
-    return std::vector<int>(s.main, s.main + s.mainCount);
-}
-
-} // namespace
-
 class GoldCurveViewsTest : public QObject {
     Q_OBJECT
 
@@ -70,7 +49,6 @@ private slots:
         m_data = std::make_unique<QTemporaryDir>();
         m_other = std::make_unique<QTemporaryDir>();
         qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
-        resetSharedSelections();
     }
 
     void cleanup()
@@ -105,7 +83,7 @@ private slots:
         QCOMPARE(selectedMains()[1], 19);
         // the blue ball keeps inside its own pool
         drag(view, view->painter().endPoint(kCurveSpecial), l.yOf(31));
-        QCOMPARE(int(nextDrawSelection().special[0]), 16);
+        QCOMPARE(int(selection().special[0]), 16);
         // a press on the body of a curve highlights it and changes nothing
         const QPoint body(l.xOf(2), view->painter().trajectoryY(5, l.xOf(2)));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, body - view->scrollOffset());
@@ -125,10 +103,10 @@ private slots:
         const CurveLayout& l = view->painter().layout();
         // the special passes 21 and stops there: 22 is a main number
         drag(view, view->painter().endPoint(kCurveSpecial), l.yOf(22));
-        QCOMPARE(int(nextDrawSelection().special[0]), 21);
+        QCOMPARE(int(selection().special[0]), 21);
         drag(view, view->painter().endPoint(3), l.yOf(21));
         QCOMPARE(selectedMains(), (std::vector<int>{3, 10, 15, 21, 25, 30}));
-        QCOMPARE(int(nextDrawSelection().special[0]), 22);
+        QCOMPARE(int(selection().special[0]), 22);
         QCOMPARE(view->painter().endPoint(kCurveSpecial).y(), l.yOf(22));
     }
 
@@ -141,7 +119,7 @@ private slots:
         auto* view = qobject_cast<CLSFourierView*>(frame->activeView());
         QVERIFY(view);
         // an empty selection was completed at random
-        QCOMPARE(nextDrawSelection().mainCount, 6);
+        QCOMPARE(selection().mainCount, 6);
         QCOMPARE(view->options().zoom, 4);
         QCOMPARE(view->painter().chartSize().width(), 32 * 64 + 28);
         QTest::keyClick(frame, Qt::Key_Plus);
@@ -180,7 +158,7 @@ private slots:
         // the newest rows are in view
         QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
 
-        const std::vector<NUMSTRUCT>& draws = frame->historyView()->historyModel()->draws();
+        const std::vector<NUMSTRUCT>& draws = m_app->document()->draws().draws();
         const QImage image = chart.renderImage();
         const GoldTable::Row row = view->table().row(29, draws);
         for (int i = 0; i < 6; ++i) {
@@ -284,6 +262,23 @@ private slots:
     }
 
 private:
+    void setSelection(std::initializer_list<int> mains, int special)
+    {
+        NextDrawSelection s;
+        for (int v : mains)
+            s.main[s.mainCount++] = static_cast<int8_t>(v);
+        s.special[0] = static_cast<int8_t>(special);
+        s.specialCount = 1;
+        m_app->document()->nextDrawSelection().setSelection(s);
+    }
+
+    const NextDrawSelection& selection() const { return m_app->document()->nextDrawSelection().selection(); }
+
+    std::vector<int> selectedMains() const
+    {
+        return std::vector<int>(selection().main, selection().main + selection().mainCount);
+    }
+
     void drag(CLSFourierView* view, QPoint from, int toY)
     {
         QWidget* port = view->viewport();

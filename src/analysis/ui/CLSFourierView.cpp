@@ -2,11 +2,9 @@
 
 #include "analysis/ui/AnalysisViews.h"
 #include "controls/CButtonEx.h"
-#include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"
-#include "core/SharedSelection.h"
-#include "history/HistoryModel.h"
+#include "core/TypeContext.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelDoc.h"
 
@@ -72,8 +70,8 @@ CLSFourierView::CLSFourierView(const ViewContext& context, QWidget* parent)
     : ChartView(parent), m_doc(context.doc), m_frame(context.frame)
 {
     setObjectName(QStringLiteral("fourierView"));
-    const CurrentType& current = currentType();
-    m_type = AnalysisType::of(current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_type = AnalysisType::of(open.type(), open.flags());
     m_painter.setType(m_type);
     m_painter.setOptions(&m_options);
     viewport()->setMouseTracking(false);
@@ -258,7 +256,7 @@ void CLSFourierView::buildBars()
 
 bool CLSFourierView::selectionComplete() const
 {
-    const NextDrawSelection& s = nextDrawSelection();
+    const NextDrawSelection& s = m_doc.nextDrawSelection().selection();
     return s.mainCount == m_type.mainCount && (!m_type.specialApart || !m_type.hasSpecial() || s.specialCount > 0);
 }
 
@@ -286,14 +284,15 @@ void CLSFourierView::syncControls()
 
 void CLSFourierView::reload()
 {
-    const std::vector<NUMSTRUCT>& draws = m_doc.history()->draws();
+    const std::vector<NUMSTRUCT>& draws = m_doc.draws().draws();
     if (!draws.empty()) {
+        // A partial selection is completed at random; the document tells the other views.
+        NextDrawSelection completed = m_doc.nextDrawSelection().selection();
         bool changed = false;
-        completeCurveSelection(m_type, randomSource(), nextDrawSelection(), &changed);
-        if (changed)
-            m_frame.selectionChanged();
+        if (completeCurveSelection(m_type, randomSource(), completed, &changed) && changed)
+            m_doc.nextDrawSelection().setSelection(completed);
     }
-    m_painter.setData(draws, nextDrawSelection());
+    m_painter.setData(draws, m_doc.nextDrawSelection().selection());
     m_painter.layOut(viewport()->height());
     syncControls();
 }
@@ -379,13 +378,13 @@ void CLSFourierView::mouseMoveEvent(QMouseEvent* event)
     if (dragged == CurveChartPainter::kNone || !(event->buttons() & Qt::LeftButton))
         return ChartView::mouseMoveEvent(event);
     const int v = m_painter.layout().valueAt(toChart(event->position().toPoint()).y());
-    NextDrawSelection& selection = nextDrawSelection();
+    NextDrawSelection selection = m_doc.nextDrawSelection().selection();
     const bool changed = dragged == kCurveSpecial ? dragCurveSpecial(m_type, selection, v)
                                                   : dragCurveMain(m_type, selection, dragged, v);
     if (!changed)
         return;
-    m_painter.updateTrajectory(dragged, m_doc.history()->draws(), selection);
-    m_frame.selectionChanged();
+    m_painter.updateTrajectory(dragged, m_doc.draws().draws(), selection);
+    m_doc.nextDrawSelection().setSelection(selection);
     syncControls();
     updateChartRect(visibleChart());
 }
@@ -395,10 +394,10 @@ void CLSFourierView::mouseReleaseEvent(QMouseEvent* event)
     const int dragged = m_painter.dragged();
     if (event->button() != Qt::LeftButton || dragged == CurveChartPainter::kNone)
         return ChartView::mouseReleaseEvent(event);
-    NextDrawSelection& selection = nextDrawSelection();
+    NextDrawSelection selection = m_doc.nextDrawSelection().selection();
     if (dragged != kCurveSpecial && pushSpecialAside(m_type, selection, dragged)) {
-        m_painter.updateTrajectory(kCurveSpecial, m_doc.history()->draws(), selection);
-        m_frame.selectionChanged();
+        m_painter.updateTrajectory(kCurveSpecial, m_doc.draws().draws(), selection);
+        m_doc.nextDrawSelection().setSelection(selection);
     }
     m_painter.endDrag();
     updateChartRect(visibleChart());
@@ -406,12 +405,13 @@ void CLSFourierView::mouseReleaseEvent(QMouseEvent* event)
 
 void CLSFourierView::addToPurchaseList()
 {
-    if (nextDrawSelection().mainCount != m_type.mainCount) {
+    const NextDrawSelection& selection = m_doc.nextDrawSelection().selection();
+    if (selection.mainCount != m_type.mainCount) {
         prompt().message(QStringLiteral("所选号码位数与该类型彩票正选号码位数不符！"), Prompt::Icon::Warning);
         return;
     }
-    const CurrentType& current = currentType();
-    m_doc.purchaseList().addSelectedNumbers(nextDrawSelection(), current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_doc.purchaseList().addSelectedNumbers(selection, open.type(), open.flags());
     m_frame.switchView(CMainFrame::CmdPurchaseList);
     m_frame.repaint();
 }

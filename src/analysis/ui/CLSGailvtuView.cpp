@@ -1,8 +1,7 @@
 #include "analysis/ui/CLSGailvtuView.h"
 
 #include "analysis/ui/AnalysisViews.h"
-#include "core/CurrentType.h"
-#include "history/HistoryModel.h"
+#include "core/TypeContext.h"
 #include "shell/CVornelDoc.h"
 
 #include <QCheckBox>
@@ -22,8 +21,8 @@ WorkView* createGailvtuView(const ViewContext& context, QWidget* parent)
 CLSGailvtuView::CLSGailvtuView(const ViewContext& context, QWidget* parent) : ChartView(parent), m_doc(context.doc)
 {
     setObjectName(QStringLiteral("gailvtuView"));
-    const CurrentType& current = currentType();
-    m_type = AnalysisType::of(current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_type = AnalysisType::of(open.type(), open.flags());
     m_painter.setType(m_type);
     viewport()->setMouseTracking(true);
 
@@ -72,8 +71,8 @@ CLSGailvtuView::~CLSGailvtuView() = default;
 
 void CLSGailvtuView::recount()
 {
-    m_counts = ProbabilityCounts(m_type, m_doc.history()->draws(), m_window->currentData().toInt(),
-        m_type.hasSpecial() && m_special->isChecked());
+    m_counts = ProbabilityCounts(
+        m_type, m_doc.draws().draws(), m_window->currentData().toInt(), m_type.hasSpecial() && m_special->isChecked());
     m_painter.setCounts(&m_counts);
 }
 

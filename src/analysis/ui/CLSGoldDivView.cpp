@@ -1,9 +1,8 @@
 #include "analysis/ui/CLSGoldDivView.h"
 
 #include "analysis/ui/AnalysisViews.h"
-#include "core/CurrentType.h"
 #include "core/Prompt.h"
-#include "history/HistoryModel.h"
+#include "core/TypeContext.h"
 #include "shell/CVornelDoc.h"
 
 #include <QMenu>
@@ -18,8 +17,8 @@ WorkView* createGoldDivView(const ViewContext& context, QWidget* parent)
 CLSGoldDivView::CLSGoldDivView(const ViewContext& context, QWidget* parent) : ChartView(parent), m_doc(context.doc)
 {
     setObjectName(QStringLiteral("goldDivView"));
-    const CurrentType& current = currentType();
-    m_type = AnalysisType::of(current.curType, current.flags);
+    const TypeContext& open = m_doc.typeContext();
+    m_type = AnalysisType::of(open.type(), open.flags());
     m_painter.setType(m_type);
     m_optionsMenu = new QMenu(QStringLiteral("选项(&O)"), this);
     m_optionsMenu->setObjectName(QStringLiteral("menuOptions"));
@@ -36,7 +35,7 @@ CLSGoldDivView::~CLSGoldDivView() = default;
 
 void CLSGoldDivView::rebuild()
 {
-    const std::vector<NUMSTRUCT>& draws = m_doc.history()->draws();
+    const std::vector<NUMSTRUCT>& draws = m_doc.draws().draws();
     m_table = GoldTable(m_type, draws);
     m_painter.setData(draws, &m_table);
     m_painter.layOut(viewport()->width());
@@ -60,7 +59,7 @@ void CLSGoldDivView::saveImage()
 {
     // A picture of tens of thousands of rows would take gigabytes: the newest rows only.
     GoldChartPainter picture = m_painter;
-    const std::vector<NUMSTRUCT>& draws = m_doc.history()->draws();
+    const std::vector<NUMSTRUCT>& draws = m_doc.draws().draws();
     const int count = static_cast<int>(draws.size());
     picture.setData(draws, &m_table, std::max(0, count - kMaxPictureRows));
     picture.layOut(0);

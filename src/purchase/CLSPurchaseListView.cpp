@@ -84,7 +84,7 @@ CLSPurchaseListView::CLSPurchaseListView(const ViewContext& context, QWidget* pa
     buildMenus();
     buildBar();
     connect(&m_doc, &CVornelDoc::purchaseListChanged, this, [this] {
-        const int before = m_model->rowCount();
+        const int before = m_shownRows;
         listChanged();
         // Bets added by another view show at once: the first of them comes into view.
         if (m_list.size() > before)
@@ -306,6 +306,7 @@ void CLSPurchaseListView::updateTotals()
 void CLSPurchaseListView::listChanged()
 {
     m_model->reload();
+    m_shownRows = m_list.size();
     if (m_current >= m_list.size())
         m_current = m_list.size() - 1;
     updateColumnWidths();
@@ -382,7 +383,7 @@ void CLSPurchaseListView::showEvent(QShowEvent* event)
     QAbstractScrollArea::showEvent(event);
     updateHeaderGeometry();
     // Bets may have come while the view was hidden.
-    if (m_model->rowCount() != m_list.size())
+    if (m_shownRows != m_list.size())
         listChanged();
     updateColumnWidths();
 }

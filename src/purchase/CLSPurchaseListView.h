@@ -140,6 +140,8 @@ private:
     PrintRunner m_runPrint;
     QString m_directory;
     int m_current = -1;
+    // The rows as last shown: the model reads the list itself, so this tells what changed since.
+    int m_shownRows = 0;
     int m_rowHeight = 18;
     int m_price = 2;
     int m_columnsWidth = -1;

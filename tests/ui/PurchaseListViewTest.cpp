@@ -317,8 +317,15 @@ private slots:
         QCOMPARE(QFileInfo::exists(path), answer == int(Prompt::Answer::Yes) && dialogAnswers);
         QCOMPARE(doc()->purchaseList().changed, !closes);
 
+        // The list goes with the type.
+        if (closes) {
+            m_app->frame()->closeType();
+            QVERIFY(doc()->purchaseList().isEmpty());
+            QVERIFY(!doc()->purchaseList().hasNumberBlock());
+            return;
+        }
         // Loading another list asks the same question first.
-        if (!closes) {
+        {
             recorder.expect(kSaveQuestion, Prompt::Answer::Cancel);
             view->load();
             QVERIFY(recorder.problems().isEmpty());
@@ -397,6 +404,34 @@ private slots:
         QCOMPARE(total->text(), QStringLiteral("693"));
     }
 
+    void betsOfAReductionShowAtOnce()
+    {
+        CLSPurchaseListView* view = openList(test::makeType("ssq", 1, 33, 6, 16), {ssqDraw()});
+        for (const Bet& bet : test::randomBets(200, 4))
+            QVERIFY(doc()->addSelectedNumbers(selectionOf(bet)));
+        // A reduction's table of three bets, of which the result keeps two, with a banker and specials.
+        const uint8_t table[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        const uint8_t banker[] = {33};
+        const uint8_t specials[] = {16, 9};
+        BetSource source;
+        source.k = 5;
+        source.betTable = table;
+        source.betTotal = 3;
+        source.f = 1;
+        source.fixedNumbers = banker;
+        source.specialCandidates = specials;
+        source.specialCount = 2;
+        source.useSpecials = 1;
+        QCOMPARE(doc()->addResultList({{2, 0}, {0, -1}}, source), 2);
+        QCOMPARE(view->model()->rowCount(), 202);
+        QCOMPARE(bar<QLabel>(view, "totalAmount")->text(), QStringLiteral("404"));
+        QCOMPARE(view->model()->cellText(200, 1), QStringLiteral(" 11  12  13  14  15  33  + 16 "));
+        QCOMPARE(view->model()->cellText(201, 1), QStringLiteral("  1   2   3   4   5  33       "));
+        // The first new bet comes into view.
+        QVERIFY(view->firstVisibleRow() <= 200);
+        QVERIFY(view->firstVisibleRow() + view->visibleRowCount() > 200);
+    }
+
     void doubleClickShowsTheBetInTheStatistics()
     {
         CLSPurchaseListView* view = openList(test::makeType("ssq", 1, 33, 6, 16), {ssqDraw()});
@@ -454,6 +489,14 @@ private slots:
         QVERIFY(expected >= 2);
         QCOMPARE(painted, expected);
         QCOMPARE(pdfPageCount(pdf), expected);
+
+        // "导出PDF(&E)..." writes the pages of an A4 printer.
+        const QString exported = m_other->filePath(QStringLiteral("exported"));
+        setFileDialogHook([&](const FileDialogRequest& r) {
+            return r.save && r.defaultSuffix == QStringLiteral("pdf") ? exported : QString();
+        });
+        view->action(CLSPurchaseListView::CmdExportPdf)->trigger();
+        QCOMPARE(pdfPageCount(exported + QStringLiteral(".pdf")), 3); // 150 bets, 63 lines to a page
 
         // Page 1 as the layout has it, on an A4 page at 1200 dots per inch.
         TextRecorder page(9921, 14031, 1200);

@@ -151,9 +151,11 @@ int printPdf(const Arguments& a)
     PurchaseList list;
     if (!loadType(a, type) || !loadList(a.positional[1], list))
         return BadInput;
-    const int pages = writePurchasePdf(a.positional[2], list, type.type, deriveKindFlags(type.type.kind));
+    SaveResult saved;
+    const int pages = writePurchasePdf(
+        a.positional[2], list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate(), &saved);
     if (pages < 0) {
-        err(QStringLiteral("无法保存文件\n"));
+        err(QStringLiteral("无法保存文件\n%1\n").arg(saveFailureDetail(a.positional[2], saved)));
         return BadInput;
     }
     out(QStringLiteral("pages %1\n").arg(pages));

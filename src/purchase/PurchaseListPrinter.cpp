@@ -1,10 +1,10 @@
 #include "purchase/PurchaseListPrinter.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
@@ -87,28 +87,35 @@ int PurchaseListPrinter::printAll(QPainter& painter, QPagedPaintDevice& device) 
     return count;
 }
 
-int writePurchasePdf(
-    const QString& path, const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date)
+QByteArray purchasePdf(
+    const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date, int* pages)
 {
-    // Written aside and put in place only when complete, like every other file of the program.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    int pages = 0;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    int count = 0;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(QStringLiteral("购买清单"));
         writer.setCreator(QStringLiteral("Sarvello"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return -1;
-        pages = PurchaseListPrinter(list, type, flags, date).printAll(painter, writer);
-        if (!painter.end())
-            return -1;
+        QPainter painter(&writer);
+        count = PurchaseListPrinter(list, type, flags, date).printAll(painter, writer);
     }
-    return file.commit() ? pages : -1;
+    if (pages)
+        *pages = count;
+    return pdf;
+}
+
+int writePurchasePdf(const QString& path, const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags,
+    const QDate& date, SaveResult* result)
+{
+    int pages = 0;
+    const SaveResult saved = saveFile(path, purchasePdf(list, type, flags, date, &pages));
+    if (result)
+        *result = saved;
+    return saved ? pages : -1;
 }
 
 } // namespace sarvello

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CurrentType.h"
+#include "core/SafeSave.h"
 #include "purchase/PurchaseList.h"
 #include "purchase/PurchasePrintLayout.h"
 
@@ -48,9 +49,13 @@ private:
     int m_screenDpiY;
 };
 
-// Writes the printed pages of the list to a PDF file on A4 paper. Returns the number of pages, or -1 when the
-// file could not be written.
+// The printed pages of the list as a PDF document on A4 paper, and how many pages it has.
+QByteArray purchasePdf(
+    const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date, int* pages = nullptr);
+
+// Writes purchasePdf() to `path` the safe way (see saveFile). Returns the number of pages, or -1 when the file could
+// not be written; `result` then says why.
 int writePurchasePdf(const QString& path, const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags,
-    const QDate& date = QDate::currentDate());
+    const QDate& date = QDate::currentDate(), SaveResult* result = nullptr);
 
 } // namespace sarvello

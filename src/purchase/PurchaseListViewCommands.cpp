@@ -202,14 +202,14 @@ void CLSPurchaseListView::exportPdf()
     if (path.isEmpty())
         return;
     m_directory = QFileInfo(path).absolutePath();
-    int pages = 0;
+    SaveResult saved;
     {
         BusyCursor busy;
         const TypeContext& current = m_doc.typeContext();
-        pages = writePurchasePdf(path, m_list, current.type(), current.flags());
+        writePurchasePdf(path, m_list, current.type(), current.flags(), QDate::currentDate(), &saved);
     }
-    if (pages < 0)
-        prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
+    if (!saved)
+        prompt().messageWithDetail(QStringLiteral("无法保存文件"), saveFailureDetail(path, saved), Prompt::Icon::Error);
 }
 
 } // namespace sarvello

@@ -497,6 +497,15 @@ private slots:
         });
         view->action(CLSPurchaseListView::CmdExportPdf)->trigger();
         QCOMPARE(pdfPageCount(exported + QStringLiteral(".pdf")), 3); // 150 bets, 63 lines to a page
+        // A folder that is not there: the user hears of it, and no file is left half written.
+        const QString nowhere = m_other->filePath(QStringLiteral("missing/list.pdf"));
+        setFileDialogHook([&](const FileDialogRequest&) -> QString { return nowhere; });
+        PromptRecorder recorder;
+        recorder.expect(QStringLiteral("无法保存文件"));
+        view->action(CLSPurchaseListView::CmdExportPdf)->trigger();
+        QVERIFY(recorder.problems().isEmpty());
+        QVERIFY(recorder.shown().at(0).detail.contains(QDir::toNativeSeparators(nowhere)));
+        QVERIFY(!QFileInfo::exists(nowhere));
 
         // Page 1 as the layout has it, on an A4 page at 1200 dots per inch.
         TextRecorder page(9921, 14031, 1200);

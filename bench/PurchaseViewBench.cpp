@@ -5,6 +5,7 @@
 #include "BenchTypes.h"
 
 #include "core/DataFile.h"
+#include "history/TypeDialogRunner.h"
 #include "purchase/CLSPurchaseListView.h"
 #include "purchase/PurchaseModel.h"
 #include "shell/CColorDialogBar.h"
@@ -68,6 +69,7 @@ struct Program {
         qputenv("SARVELLO_DATA_DIR", dir.path().toLocal8Bit());
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
         const QString path = dir.filePath(QStringLiteral("ssq.vrd"));
         NUMSTRUCT draw{};
         draw.issue = 2025001;

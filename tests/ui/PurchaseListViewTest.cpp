@@ -4,6 +4,7 @@
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/SharedSelection.h"
+#include "history/TypeDialogRunner.h"
 #include "purchase/CPurchaseBingoDlg.h"
 #include "purchase/PurchaseListPrinter.h"
 #include "purchase/PurchaseModel.h"
@@ -141,6 +142,8 @@ private slots:
     {
         CColorDialogBar::setAnimated(false);
         setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
+        // A first start offers the type list; the tests open their type themselves.
+        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
 
     void init()

@@ -3,7 +3,6 @@
 #include "controls/CLockableHeader.h"
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
-#include "core/SharedSelection.h"
 #include "history/TypeDialogRunner.h"
 #include "purchase/CPurchaseBingoDlg.h"
 #include "purchase/PurchaseListPrinter.h"
@@ -442,7 +441,7 @@ private slots:
         QVERIFY(doc()->addSelectedNumbers(selectionOf({{1, 2, 3, 4, 5, 6}, {7}})));
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(40, view->rowHeight() / 2));
         QCOMPARE(m_app->frame()->activeCommand(), int(CMainFrame::CmdStatistics));
-        const NextDrawSelection& s = nextDrawSelection();
+        const NextDrawSelection& s = doc()->nextDrawSelection().selection();
         QCOMPARE(s.mainCount, 6);
         QCOMPARE(int(s.main[0]), 3);
         QCOMPARE(int(s.main[5]), 30);
@@ -482,7 +481,8 @@ private slots:
         view->setPrintRunner([&](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            const PurchaseListPrinter pages(doc()->purchaseList(), currentType().curType, currentType().flags);
+            const PurchaseListPrinter pages(
+                doc()->purchaseList(), doc()->typeContext().type(), doc()->typeContext().flags());
             expected = pages.pageCount(printer);
             painted = view->printTo(printer);
             (void)paint;
@@ -513,15 +513,15 @@ private slots:
         // Page 1 as the layout has it, on an A4 page at 1200 dots per inch.
         TextRecorder page(9921, 14031, 1200);
         const PurchaseListPrinter printer(
-            doc()->purchaseList(), currentType().curType, currentType().flags, QDate(2011, 5, 7));
+            doc()->purchaseList(), doc()->typeContext().type(), doc()->typeContext().flags(), QDate(2011, 5, 7));
         const PurchasePrintLayout layout = printer.layout(page);
         {
             QPainter painter(&page);
             printer.paintPage(painter, 1, layout, printer.lineHeight(page));
         }
         QStringList wanted;
-        for (const PrintLine& line :
-            layout.pageLines(doc()->purchaseList(), 1, currentType().curType, currentType().flags, QDate(2011, 5, 7)))
+        for (const PrintLine& line : layout.pageLines(doc()->purchaseList(), 1, doc()->typeContext().type(),
+                 doc()->typeContext().flags(), QDate(2011, 5, 7)))
             wanted.append(line.text);
         const QStringList lines = page.lines();
         QCOMPARE(lines.size(), wanted.size());

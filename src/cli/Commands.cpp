@@ -90,7 +90,7 @@ const std::vector<CliCommand>& commands()
 #endif
         {"parse", "parse FILE.vrd --format TEXT PAGE", "Reads a saved page with an import format against the type's draws and prints the draws it would add or change, then their count. Writes nothing.", runParse},
         {"update", "update FILE.vrd...", "Updates the types from their update sources and writes each finished type back, printing the log and the total.", runUpdate},
-        {"list", "list info FILE.qd | export FILE.qd OUT.txt --type FILE.vrd | import IN.txt OUT.qd --type FILE.vrd | check FILE.qd --type FILE.vrd --issue N", "Purchase lists: counts of a file, the text export and import, and the prize check against a draw (one line per bet: bet, hits, winning numbers, in the check's order).", runList},
+        {"list", "list info FILE.qd | export FILE.qd OUT.txt --type FILE.vrd | import IN.txt OUT.qd --type FILE.vrd | check FILE.qd --type FILE.vrd --issue N | pdf FILE.qd OUT.pdf --type FILE.vrd", "Purchase lists: counts of a file, the text export and import, the prize check against a draw (one line per bet: bet, hits, winning numbers, in the check's order), and the printed pages as a PDF file on A4 (prints the page count as 'pages N').", runList},
     };
     return table;
 }

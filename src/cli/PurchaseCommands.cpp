@@ -7,6 +7,9 @@
 #include "purchase/PurchaseFileReader.h"
 #include "purchase/PurchaseFileWriter.h"
 #include "purchase/PurchaseText.h"
+#ifdef SARVELLO_CLI_PDF
+#include "purchase/PurchaseListPrinter.h"
+#endif
 
 #include <QDate>
 
@@ -139,13 +142,38 @@ int check(const Arguments& a)
     return Success;
 }
 
+int printPdf(const Arguments& a)
+{
+    if (a.positional.size() != 3 || a.value(QStringLiteral("--type")).isEmpty())
+        return usageError(self(), QStringLiteral("expected a purchase list file, a PDF file and --type"));
+#ifdef SARVELLO_CLI_PDF
+    DataFileContents type;
+    PurchaseList list;
+    if (!loadType(a, type) || !loadList(a.positional[1], list))
+        return BadInput;
+    SaveResult saved;
+    const int pages = writePurchasePdf(
+        a.positional[2], list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate(), &saved);
+    if (pages < 0) {
+        err(QStringLiteral("无法保存文件\n%1\n").arg(saveFailureDetail(a.positional[2], saved)));
+        return BadInput;
+    }
+    out(QStringLiteral("pages %1\n").arg(pages));
+    return Success;
+#else
+    err(QStringLiteral("this build writes no PDF files (built without Qt Gui)\n"));
+    return BadInput;
+#endif
+}
+
 } // namespace
 
 int runList(const QStringList& args)
 {
     const Arguments a = parseArguments(args, {QStringLiteral("--type"), QStringLiteral("--issue")}, {});
     if (!a.error.isEmpty() || a.positional.isEmpty())
-        return usageError(self(), a.error.isEmpty() ? QStringLiteral("expected info, export, import or check") : a.error);
+        return usageError(
+            self(), a.error.isEmpty() ? QStringLiteral("expected info, export, import, check or pdf") : a.error);
     const QString verb = a.positional[0];
     if (verb == QLatin1String("info"))
         return info(a);
@@ -155,6 +183,8 @@ int runList(const QStringList& args)
         return importText(a);
     if (verb == QLatin1String("check"))
         return check(a);
+    if (verb == QLatin1String("pdf"))
+        return printPdf(a);
     return usageError(self(), QStringLiteral("unknown list command '%1'").arg(verb));
 }
 

@@ -3,6 +3,9 @@
 #include "core/QtTranslations.h"
 
 #include <QCoreApplication>
+#ifdef SARVELLO_CLI_PDF
+#include <QGuiApplication>
+#endif
 
 #include <cstring>
 #include <memory>
@@ -23,6 +26,14 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
 #ifdef SARVELLO_CLI_CHARTS
     if (argc > 1 && std::strcmp(argv[1], "trend") == 0)
         return makeChartApplication(argc, argv);
+#endif
+#ifdef SARVELLO_CLI_PDF
+    // Painting a PDF needs fonts, and so a GUI application, on the offscreen platform.
+    if (argc > 2 && std::strcmp(argv[1], "list") == 0 && std::strcmp(argv[2], "pdf") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
 #endif
     return std::make_unique<QCoreApplication>(argc, argv);
 }

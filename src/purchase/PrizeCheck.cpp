@@ -54,16 +54,22 @@ BetHits countHits(const PurchaseList& list, const PURCHASEDATA& entry, const NUM
     return hitsOf(list, entry, draw, type, flags, drawTable(draw, type));
 }
 
-void runPrizeCheck(PurchaseList& list, const NUMSTRUCT& draw, const TYPESTRUCT& type, const KindFlags& flags)
+void runPrizeCheck(PurchaseList& list, const NUMSTRUCT& draw, const TYPESTRUCT& type, const KindFlags& flags,
+    const PurchaseProgress& progress)
 {
     list.checkedDraw = draw;
     if (!list.hasNumberBlock())
         return;
     const DrawTable table = drawTable(draw, type);
-    for (PURCHASEDATA& e : list.mutableEntries()) {
+    auto& entries = list.mutableEntries();
+    const int total = list.size();
+    for (int i = 0; i < total; ++i) {
+        PURCHASEDATA& e = entries[static_cast<std::size_t>(i)];
         const BetHits hits = hitsOf(list, e, draw, type, flags, table);
         e.hits = static_cast<int8_t>(hits.hits);
         e.specialHits = static_cast<int8_t>(hits.specialHits);
+        if (progress && (i & 0xFF) == 0)
+            progress(i, total);
     }
     sortByHits(list);
     list.sortColumn = 2;

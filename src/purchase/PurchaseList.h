@@ -5,6 +5,7 @@
 #include "purchase/PurchaseData.h"
 #include "purchase/PurchaseSources.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,9 @@ private:
     bool m_hasNumberBlock = false;
     bool m_hasSpecialBlock = false;
 };
+
+// Progress of a long operation over the bets: `done` of `total`, reported every 256 bets.
+using PurchaseProgress = std::function<void(int done, int total)>;
 
 // The message of a failed allocation while adding bets.
 void reportOutOfMemory();

@@ -91,7 +91,7 @@ void sortByColumn(PurchaseList& list, int column)
     list.sortColumn = column;
 }
 
-int filterDuplicates(PurchaseList& list)
+int filterDuplicates(PurchaseList& list, const PurchaseProgress& progress)
 {
     auto& entries = list.mutableEntries();
     const std::size_t n = entries.size();
@@ -116,6 +116,8 @@ int filterDuplicates(PurchaseList& list)
         }
         if (!dropped[i])
             table[slot] = static_cast<uint32_t>(i);
+        if (progress && ((n - i) & 0xFF) == 0)
+            progress(static_cast<int>(n - i), static_cast<int>(n));
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {

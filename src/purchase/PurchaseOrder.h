@@ -19,7 +19,7 @@ void sortByColumn(PurchaseList& list, int column);
 // Drops every bet that a later bet repeats (same main numbers and, when the list has a special block, the same
 // specials), so of equal bets the last survives; the others keep their order. Linear, by hashing. The blocks are
 // not compacted. Returns the number of bets dropped.
-int filterDuplicates(PurchaseList& list);
+int filterDuplicates(PurchaseList& list, const PurchaseProgress& progress = {});
 
 // What the bets cost: the count times the price per bet.
 inline qint64 purchaseTotal(int betCount, int pricePerBet)

@@ -1,4 +1,5 @@
-# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_UI_SOURCES for widgets.
+# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_PAINT_SOURCES for painting
+# without widgets, SARVELLO_UI_SOURCES for widgets.
 list(APPEND SARVELLO_CORE_SOURCES
     purchase/PurchaseData.h
     purchase/PurchaseData.cpp
@@ -23,4 +24,18 @@ list(APPEND SARVELLO_CORE_SOURCES
     purchase/PurchaseOrder.cpp
     purchase/PurchasePrintLayout.h
     purchase/PurchasePrintLayout.cpp
+    purchase/PurchaseModel.h
+    purchase/PurchaseModel.cpp
+)
+# Painting of printed pages: Qt Gui without widgets, shared by the program and the command-line tool.
+list(APPEND SARVELLO_PAINT_SOURCES
+    purchase/PurchaseListPrinter.h
+    purchase/PurchaseListPrinter.cpp
+)
+list(APPEND SARVELLO_UI_SOURCES
+    purchase/CLSPurchaseListView.h
+    purchase/CLSPurchaseListView.cpp
+    purchase/PurchaseListViewCommands.cpp
+    purchase/CPurchaseBingoDlg.h
+    purchase/CPurchaseBingoDlg.cpp
 )

@@ -33,6 +33,22 @@ void CVornelDoc::setModified(bool modified)
     emit modifiedSet(modified);
 }
 
+bool CVornelDoc::addSelectedNumbers(const NextDrawSelection& selection)
+{
+    const bool added = m_purchaseList.addSelectedNumbers(selection, m_type->type(), m_type->flags());
+    if (added)
+        emit purchaseListChanged();
+    return added;
+}
+
+int CVornelDoc::addResultList(const ResultRows& results, const BetSource& source)
+{
+    const int added = m_purchaseList.addResultList(results, source, m_type->flags());
+    if (added > 0)
+        emit purchaseListChanged();
+    return added;
+}
+
 bool CVornelDoc::saveModified()
 {
     if (!m_modified)

@@ -27,6 +27,9 @@ public:
     PurchaseList& purchaseList() { return m_purchaseList; }
     // Tells the purchase list's readers that bets were added.
     void notifyPurchaseListChanged() { emit purchaseListChanged(); }
+    // The two ways other views add bets (see PurchaseList); the list view shows the new rows at once.
+    bool addSelectedNumbers(const NextDrawSelection& selection);
+    int addResultList(const ResultRows& results, const BetSource& source);
 
     // Forgets the open type: no draws, an empty selection and purchase list, not modified.
     void closeType();

@@ -3,6 +3,7 @@
 #include "analysis/ui/AnalysisViews.h"
 #include "core/CurrentType.h"
 #include "history/CLSManageView.h"
+#include "purchase/CLSPurchaseListView.h"
 #include "reduction/CLSWheelView.h"
 #include "shell/CLSZiliaoView.h"
 #include "shell/CMainFrame.h"
@@ -39,7 +40,7 @@ std::vector<ViewEntry>& table()
         {CMainFrame::CmdSimpleReduction, Qt::Key_F7, QStringLiteral("简单缩水(&I)\tF7"), QStringLiteral("简单缩水"),
             nullptr, QStringLiteral("简单缩水"), Nav::Views},
         {CMainFrame::CmdPurchaseList, Qt::Key_F8, QStringLiteral("清单列表(&P)\tF8"), QStringLiteral("清单列表"),
-            nullptr, QStringLiteral("清单列表"), Nav::Views},
+            createPurchaseListView, QStringLiteral("清单列表"), Nav::Views},
         // Views without a key or a button: the tools menu reaches them.
         {CMainFrame::CmdProbability, {}, QStringLiteral("概率图表"), {}, createGailvtuView, QStringLiteral("概率图表")},
         {CMainFrame::CmdColdPick, {}, QStringLiteral("冷号选号"), {}, nullptr, QStringLiteral("冷号选号")},

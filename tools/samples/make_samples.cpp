@@ -1,16 +1,19 @@
-// Writes a few sample lottery types, one of each kind 0 to 5, with a few hundred plausible draws each.
+// Writes a few sample lottery types, one of each kind 0 to 5, with a few hundred plausible draws each, and a
+// purchase list of 双色球 bets.
 // The draws come from the program's own random source with a fixed seed, so every build writes the same files.
 
 #include "core/DataFile.h"
 #include "core/DrawRules.h"
 #include "core/GbkText.h"
 #include "core/RandomSource.h"
+#include "purchase/PurchaseFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace sarvello;
@@ -191,6 +194,42 @@ bool writeSample(const QDir& dir, const SampleType& sample, RandomSource& random
     return true;
 }
 
+// A purchase list of 双色球 bets, six of 1..33 and one of 1..16 each: two printed pages on A4.
+constexpr int kSampleBets = 72;
+
+bool writeSampleList(const QDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("sample-ssq.qd"));
+    if (QFileInfo::exists(path))
+        return true;
+    RandomSource random;
+    random.seed(20240301);
+    TYPESTRUCT type{};
+    type.kind = 1;
+    type.poolSize = 33;
+    type.mainCount = 6;
+    type.special = 16;
+    const KindFlags flags = deriveKindFlags(type.kind);
+    PurchaseList list;
+    for (int bet = 0; bet < kSampleBets; ++bet) {
+        NextDrawSelection selection;
+        selection.mainCount = 6;
+        for (int i = 0; i < 6; ++i) {
+            int8_t value = 0;
+            do {
+                value = static_cast<int8_t>(1 + below(random, 33));
+            } while (std::find(selection.main, selection.main + i, value) != selection.main + i);
+            selection.main[i] = value;
+        }
+        std::sort(selection.main, selection.main + 6);
+        selection.special[0] = static_cast<int8_t>(1 + below(random, 16));
+        selection.specialCount = 1;
+        if (!list.addSelectedNumbers(selection, type, flags))
+            return false;
+    }
+    return savePurchaseFile(path, list) == PurchaseSave::Saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,6 +250,10 @@ int main(int argc, char** argv)
     QDir dir(args[0]);
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
+    if (!writeSampleList(dir)) {
+        std::fprintf(stderr, "sample-ssq.qd could not be written\n");
+        return 1;
+    }
     if (!dir.entryList({QStringLiteral("*.vrd")}, QDir::Files).isEmpty())
         return 0;
     RandomSource random;

@@ -6,6 +6,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/WheelTableWriter.cpp
     reduction/WheelTextReader.h
     reduction/WheelTextReader.cpp
+    reduction/WheelUpdate.h
+    reduction/WheelUpdate.cpp
     reduction/CombinationMetrics.h
     reduction/CombinationMetrics.cpp
     reduction/FilterSettings.h

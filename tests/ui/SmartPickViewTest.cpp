@@ -215,10 +215,44 @@ private slots:
         QVERIFY(m_app->frame()->view(CMainFrame::CmdSimpleReduction) == nullptr);
     }
 
-private:
-    CLSIQView* open(Qt::Key key, int command)
+    // With SARVELLO_SCREENSHOTS naming a folder: the smart pick and the cold-number pick on the sample type, as the
+    // user's guide shows them.
+    void screenshots()
     {
-        const QString path = writeType(m_data->path());
+        const QString folder = qEnvironmentVariable("SARVELLO_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("SARVELLO_SCREENSHOTS is not set");
+        const QString sample = m_data->filePath(QStringLiteral("sample-ssq.vrd"));
+        QVERIFY(QFile::copy(QStringLiteral(SARVELLO_BINARY_DIR "/bin/Data/sample-ssq.vrd"), sample));
+        CLSIQView* view = open(Qt::Key_F7, CMainFrame::CmdSimpleReduction, sample);
+        QVERIFY(view);
+        CMainFrame* frame = m_app->frame();
+        frame->showNormal();
+        frame->resize(1280, 820);
+        auto* panel = qobject_cast<CWheelViewIQNumsetDlg1*>(view->numsetPanel());
+        for (const int n : {2, 5, 7, 9, 11, 14, 17, 20, 22, 26, 29, 31, 33})
+            click(panel->mainPool(), n);
+        click(panel->specialPool(), 6);
+        click(panel->specialPool(), 12);
+        view->settingsPanel()->betCountEdit()->setText(QStringLiteral("20"));
+        view->barButton(CLSIQView::CmdSmartPick)->click();
+        QTest::qWait(300);
+        frame->grab().save(folder + QStringLiteral("/smart-pick.png"));
+
+        frame->switchView(CMainFrame::CmdColdPick);
+        auto* cold = qobject_cast<CLSIQView*>(frame->view(CMainFrame::CmdColdPick));
+        QVERIFY(cold);
+        cold->coldPanel()->windowList()->setCurrentIndex(2);
+        cold->coldPanel()->ruleList()->setCurrentIndex(1);
+        QTest::qWait(300);
+        frame->grab().save(folder + QStringLiteral("/cold-pick.png"));
+    }
+
+private:
+    CLSIQView* open(Qt::Key key, int command, QString path = {})
+    {
+        if (path.isEmpty())
+            path = writeType(m_data->path());
         auto settings = std::make_unique<QSettings>(m_other->filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
         m_app = std::make_unique<CVornelApp>(std::move(settings));
         if (!m_app->initInstance({QStringLiteral("sarvello")}))

@@ -130,6 +130,42 @@ private slots:
         QCOMPARE(missing.list()->rowCount(), 0);
     }
 
+    // With SARVELLO_SCREENSHOTS naming a folder: the tool after a run over the wheel files beside the program.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("SARVELLO_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("SARVELLO_SCREENSHOTS is not set");
+        QFile::remove(table());
+        QVERIFY(QFile::copy(QStringLiteral(SARVELLO_BINARY_DIR "/bin/whls.vrw"), table()));
+        QDir(m_dir->filePath(QStringLiteral("Wheel"))).removeRecursively();
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Wheel")));
+        for (const QString& name : QDir(QStringLiteral(SARVELLO_BINARY_DIR "/bin/Wheel")).entryList(QDir::Files)) {
+            const int v = name.section(u'_', 1, 1).toInt();
+            if (v == 10)
+                QVERIFY(QFile::copy(QStringLiteral(SARVELLO_BINARY_DIR "/bin/Wheel/") + name,
+                                    m_dir->filePath(QStringLiteral("Wheel/") + name)));
+        }
+        QVERIFY(QFile::copy(QStringLiteral(SARVELLO_BINARY_DIR "/bin/Wheel/C_11_4_3.txt"),
+                            m_dir->filePath(QStringLiteral("Wheel/11-4-3-4.txt"))));
+        CWheelDlg first(nullptr, m_dir->path());
+        CWheelSettingDlg dialog(table(), first.value(0), first.value(1), first.value(2), first.value(3));
+        dialog.resize(720, 560);
+        dialog.show();
+        QTableWidget* list = dialog.list();
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const int v = list->item(r, 0)->text().toInt();
+            if (v == 10 || (v == 11 && list->item(r, 1)->text().toInt() <= 4))
+                list->selectionModel()->select(list->model()->index(r, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QSignalSpy finished(&dialog, &CWheelSettingDlg::runFinished);
+        dialog.updateButton()->click();
+        QVERIFY(finished.wait(10000));
+        QTest::qWait(200);
+        dialog.grab().save(folder + QStringLiteral("/wheel-tool.png"));
+    }
+
 private:
     QString table() const { return m_dir->filePath(QStringLiteral("whls.vrw")); }
 

@@ -4,6 +4,7 @@
 #include "history/TypeDialogRunner.h"
 #include "purchase/PurchaseList.h"
 #include "reduction/CResultListView.h"
+#include "reduction/CWheelViewNumsetDlg2.h"
 #include "reduction/CWheelViewResultDlg.h"
 #include "reduction/CWheelViewResultInfoDlg.h"
 #include "shell/CColorDialogBar.h"
@@ -213,6 +214,28 @@ private slots:
         QCOMPARE(panel->mainPool()->pool().picks().size(), std::size_t(7));
         QCOMPARE(m_app->frame()->view(CMainFrame::CmdColdPick), static_cast<QWidget*>(view));
         QVERIFY(m_app->frame()->view(CMainFrame::CmdSimpleReduction) == nullptr);
+    }
+
+    void positionalKindsPickColdDigitsPerPosition()
+    {
+        // Three digits; the last ten draws hold 0 ... 4 first, always 5 second, 0 or 1 third: fewer than 10 ÷ 10 = 1
+        // times makes a digit cold at its position.
+        TYPESTRUCT type = test::makeType("3d", 2, 10, 3, 0);
+        std::vector<NUMSTRUCT> draws;
+        for (int i = 0; i < 10; ++i)
+            draws.push_back(test::makeDraw(2025001 + i, {i % 5, 5, i % 2}));
+        const QString path = QDir(m_data->path()).filePath(QStringLiteral("d.vrd"));
+        QVERIFY(saveDataFile(path, type, {}, draws).isEmpty());
+        CLSIQView* view = open(Qt::Key_unknown, CMainFrame::CmdColdPick, path);
+        QVERIFY(view);
+        QVERIFY(!view->coldPanel()->ruleList()->isVisibleTo(view->coldPanel()));
+        auto* rows = qobject_cast<CWheelViewNumsetDlg2*>(view->numsetPanel());
+        QVERIFY(rows);
+        QCOMPARE(rows->positionPool(0)->pool().picks(), (std::vector<int>{5, 6, 7, 8, 9}));
+        QCOMPARE(rows->positionPool(1)->pool().picks(), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 9}));
+        QCOMPARE(rows->positionPool(2)->pool().picks(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(view->resultPanel()->info()->count(), 5 * 9 * 8);
+        QCOMPARE(view->resultPanel()->list()->rowText(0), QStringLiteral("  5   0   2 "));
     }
 
     // With SARVELLO_SCREENSHOTS naming a folder: the smart pick and the cold-number pick on the sample type, as the

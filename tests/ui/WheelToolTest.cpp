@@ -144,10 +144,10 @@ private slots:
             const int v = name.section(u'_', 1, 1).toInt();
             if (v == 10)
                 QVERIFY(QFile::copy(QStringLiteral(SARVELLO_BINARY_DIR "/bin/Wheel/") + name,
-                                    m_dir->filePath(QStringLiteral("Wheel/") + name)));
+                    m_dir->filePath(QStringLiteral("Wheel/") + name)));
         }
         QVERIFY(QFile::copy(QStringLiteral(SARVELLO_BINARY_DIR "/bin/Wheel/C_11_4_3.txt"),
-                            m_dir->filePath(QStringLiteral("Wheel/11-4-3-4.txt"))));
+            m_dir->filePath(QStringLiteral("Wheel/11-4-3-4.txt"))));
         CWheelDlg first(nullptr, m_dir->path());
         CWheelSettingDlg dialog(table(), first.value(0), first.value(1), first.value(2), first.value(3));
         dialog.resize(720, 560);
@@ -156,8 +156,8 @@ private slots:
         for (int r = 0; r < list->rowCount(); ++r) {
             const int v = list->item(r, 0)->text().toInt();
             if (v == 10 || (v == 11 && list->item(r, 1)->text().toInt() <= 4))
-                list->selectionModel()->select(list->model()->index(r, 0),
-                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                list->selectionModel()->select(
+                    list->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         QSignalSpy finished(&dialog, &CWheelSettingDlg::runFinished);
         dialog.updateButton()->click();

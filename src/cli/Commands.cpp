@@ -13,6 +13,8 @@ int runList(const QStringList& args);
 int runMetrics(const QStringList& args);
 int runReduce(const QStringList& args);
 int runType(const QStringList& args);
+int runSmartPick(const QStringList& args);
+int runColdPick(const QStringList& args);
 int runStats(const QStringList& args);
 int runGolden(const QStringList& args);
 int runCurve(const QStringList& args);
@@ -59,6 +61,15 @@ const std::vector<CliCommand>& commands()
          "--positions), runs the filters of the INI file once and prints the count, the bet multiplier, the\n"
          "survivors (-1: nothing removed), the shown count and the step as JSON; --list adds every result row.",
          runReduce},
+        {"smartpick", "smartpick FILE.vrd --numbers LIST [--specials LIST] --count M [--k K] [--seed S]",
+         "Draws M bets (1..1000) at random from every K-number combination of the numbers, each with one special\n"
+         "drawn from LIST, and prints the count and the bets as JSON. The same seed gives the same bets; a refusal\n"
+         "prints its message on standard error.",
+         runSmartPick},
+        {"coldpick", "coldpick FILE.vrd --window D --rule PERCENT [--k K]",
+         "Selects the numbers drawn rarely in the last D draws (10, 20, 30, 50, 100) with the margin PERCENT (0, 10,\n"
+         "20, 30, 50) below the mean, and prints them with every K-number combination of them as JSON.",
+         runColdPick},
         {"stats", "stats FILE.vrd [--special] [--window N] [--next \"N1 N2 ... [+ S]\"]",
          "Prints the numeric statistics of every draw as JSON: 'rows' in the history list's order (the measures,\n"
          "the repeat and run slots, -1 for empty, and the texts of the list's columns), 'next' for the numbers of\n"

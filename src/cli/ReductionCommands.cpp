@@ -3,10 +3,15 @@
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/DrawRules.h"
+#include "core/RandomSource.h"
 #include "reduction/CombinationMetrics.h"
 #include "reduction/FilterEngine.h"
 #include "reduction/FilterSettings.h"
 #include "reduction/NumberSetGenerator.h"
+#include "reduction/ResultIndex.h"
+#include "smartpick/SmartPick.h"
+
+#include <QDateTime>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -240,6 +245,145 @@ int runReduce(const QStringList& args)
         json.insert(QStringLiteral("rows"), rows);
     }
     return printJson(json);
+}
+
+namespace {
+
+// The random source of a pick: seeded with --seed, else from the time as the program does.
+bool seedRandom(const Arguments& a, RandomSource& random)
+{
+    if (!a.values.contains(QStringLiteral("--seed"))) {
+        random.seedFromTime(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+        return true;
+    }
+    bool ok = false;
+    const qulonglong seed = a.value(QStringLiteral("--seed")).toULongLong(&ok);
+    random.seed(static_cast<uint32_t>(seed));
+    return ok && seed <= 0xFFFFFFFFull;
+}
+
+// The bets of a picked set as the result panel lists them, one special drawn at random per bet.
+QJsonArray betRows(const NumberSet& set, bool positional, RandomSource& random)
+{
+    ResultIndex rows;
+    rows.rebuild(set, true, {}, [&random] { return random.next(); });
+    QJsonArray bets;
+    for (int64_t row = 0; row < rows.rowCount(); ++row) {
+        const int s = rows.specialOf(row);
+        bets.append(set.rowText(rows.combinationOf(row), s < 0 ? -1 : set.specials[std::size_t(s)], positional));
+    }
+    return bets;
+}
+
+bool parseK(const Arguments& a, const TypeAndHistory& t, int& K)
+{
+    bool ok = true;
+    K = a.values.contains(QStringLiteral("--k")) ? a.value(QStringLiteral("--k")).toInt(&ok) : t.type.mainCount;
+    return ok && K >= 1 && K <= 255;
+}
+
+} // namespace
+
+int runSmartPick(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("smartpick");
+    const Arguments a = parseArguments(args,
+        {QStringLiteral("--numbers"), QStringLiteral("--specials"), QStringLiteral("--count"), QStringLiteral("--k"),
+            QStringLiteral("--seed")},
+        {});
+    if (!a.error.isEmpty() || a.positional.size() != 1)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    TypeAndHistory t;
+    if (!loadType(a.positional[0], t))
+        return BadInput;
+    if (t.context.positional)
+        return usageError(self, QStringLiteral("positional types pick per position in the program"));
+    const int base = t.context.numberBase;
+    std::vector<int> numbers, specials;
+    if (!parseList(a.value(QStringLiteral("--numbers")), u',', base, base + t.type.poolSize - 1, numbers)
+        || !distinct(numbers))
+        return usageError(self, QStringLiteral("--numbers must be distinct numbers of the pool"));
+    if (!parseList(a.value(QStringLiteral("--specials")), u',', base, base + t.type.special - 1, specials)
+        || !distinct(specials) || (!specials.empty() && !t.flags.separateSpecialPool))
+        return usageError(self, QStringLiteral("--specials must be distinct numbers of the type's special pool"));
+    int K = 0;
+    if (!parseK(a, t, K))
+        return usageError(self, QStringLiteral("--k needs 1..255"));
+    RandomSource random;
+    if (!seedRandom(a, random))
+        return usageError(self, QStringLiteral("--seed needs a whole number 0..4294967295"));
+    if (!a.values.contains(QStringLiteral("--count")))
+        return usageError(self, QStringLiteral("--count is required"));
+    int bets = 0;
+    if (const SmartPick::Outcome o = SmartPick::parseBetCount(a.value(QStringLiteral("--count")), bets);
+        o != SmartPick::Outcome::Ok) {
+        err(SmartPick::message(o) + u'\n');
+        return BadInput;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(specials.begin(), specials.end());
+    NumberSetGenerator generator;
+    NumberSet set;
+    if (!generator.generateSmartPick(bytes(numbers), {}, K, bytes(specials), set))
+        return BadInput;
+    if (const SmartPick::Outcome o = SmartPick::pick(set, bets, [&random] { return random.next(); });
+        o != SmartPick::Outcome::Ok) {
+        err(SmartPick::message(o) + u'\n');
+        return BadInput;
+    }
+    const QJsonArray rows = betRows(set, false, random);
+    return printJson(QJsonObject{{QStringLiteral("count"), rows.size()}, {QStringLiteral("bets"), rows}});
+}
+
+int runColdPick(const QStringList& args)
+{
+    const CliCommand& self = commandNamed("coldpick");
+    const Arguments a
+        = parseArguments(args, {QStringLiteral("--window"), QStringLiteral("--rule"), QStringLiteral("--k")}, {});
+    if (!a.error.isEmpty() || a.positional.size() != 1)
+        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    TypeAndHistory t;
+    if (!loadType(a.positional[0], t))
+        return BadInput;
+    bool windowOk = false, ruleOk = true;
+    const int window = a.value(QStringLiteral("--window")).toInt(&windowOk);
+    const int rule = a.values.contains(QStringLiteral("--rule")) ? a.value(QStringLiteral("--rule")).toInt(&ruleOk) : 0;
+    if (!windowOk || std::find(std::begin(kColdWindows), std::end(kColdWindows), window) == std::end(kColdWindows))
+        return usageError(self, QStringLiteral("--window is one of 10, 20, 30, 50, 100"));
+    if (!ruleOk || std::find(std::begin(kColdMargins), std::end(kColdMargins), rule) == std::end(kColdMargins))
+        return usageError(self, QStringLiteral("--rule is one of 0, 10, 20, 30, 50"));
+    int K = 0;
+    if (!parseK(a, t, K))
+        return usageError(self, QStringLiteral("--k needs 1..255"));
+    const ColdSelection cold = coldSelection(t.draws, t.type, t.flags, window, rule);
+    if (cold.window <= 0) {
+        err(QStringLiteral("没有历史数据\n"));
+        return BadInput;
+    }
+    QJsonArray selection;
+    NumberSetGenerator generator;
+    NumberSet set;
+    bool generated = false;
+    if (t.context.positional) {
+        for (const std::vector<int>& row : cold.positions) {
+            QJsonArray digits;
+            for (const int ball : row)
+                digits.append(ball + t.context.numberBase);
+            selection.append(digits);
+        }
+        generated = generator.generatePositional(cold.positions, {}, t.context.numberBase, set);
+    } else {
+        for (const int n : cold.numbers)
+            selection.append(n);
+        generated = generator.generateSmartPick(bytes(cold.numbers), {}, K, {}, set);
+    }
+    if (!generated)
+        return BadInput;
+    SmartPick::takeAll(set);
+    RandomSource random;
+    const QJsonArray rows = betRows(set, t.context.positional, random);
+    return printJson(QJsonObject{{QStringLiteral("selection"), selection},
+        {QStringLiteral("count"), static_cast<qint64>(set.shownCount())}, {QStringLiteral("bets"), rows}});
 }
 
 } // namespace sarvello::cli

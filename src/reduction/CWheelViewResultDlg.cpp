@@ -30,7 +30,8 @@ void CWheelViewResultDlg::showResult(std::shared_ptr<const NumberSet> set, bool 
     }
     m_rows.rebuild(*m_set, randomSpecial, [this](int64_t position, int64_t total) { setProgress(position, total); });
     m_list->setRows(m_set, &m_rows, positional);
-    m_info->setCount(m_set->count > 0 ? m_set->shownCount() : 0);
+    // In random-special mode every combination is one bet, whatever the number of specials.
+    m_info->setCount(m_set->count <= 0 ? 0 : randomSpecial ? m_rows.rowCount() : m_set->shownCount());
     m_info->setStep(m_set->step);
     setProgress(0, 0);
 }

@@ -21,7 +21,7 @@ public:
     explicit CWheelViewResultDlg(QWidget* parent = nullptr);
 
     // Rebuilds the rows from the set's current result and shows them with the bet count. In random-special mode
-    // each combination gets one row with a special drawn at random.
+    // each combination gets one row with a special drawn at random, and the count is that of the rows.
     void showResult(std::shared_ptr<const NumberSet> set, bool positional, bool randomSpecial = false);
     // An empty list and no count.
     void clearResult();

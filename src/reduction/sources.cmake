@@ -6,6 +6,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/WheelTableWriter.cpp
     reduction/WheelTextReader.h
     reduction/WheelTextReader.cpp
+    reduction/WheelUpdate.h
+    reduction/WheelUpdate.cpp
     reduction/CombinationMetrics.h
     reduction/CombinationMetrics.cpp
     reduction/FilterSettings.h
@@ -56,6 +58,8 @@ list(APPEND SARVELLO_UI_SOURCES
     reduction/CWheelViewResultDlg.cpp
     reduction/CLSWheelView.h
     reduction/CLSWheelView.cpp
+    reduction/CWheelSettingDlg.h
+    reduction/CWheelSettingDlg.cpp
 )
 # The filter kernel is the hot loop of a reduction; it gains from the unrolling of -O3.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/FastFilterKernel.cpp PROPERTIES COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")

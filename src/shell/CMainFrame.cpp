@@ -6,6 +6,7 @@
 #include "core/Prompt.h"
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
+#include "reduction/CWheelSettingDlg.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSStartView.h"
 #include "shell/CVornelApp.h"
@@ -207,10 +208,10 @@ void CMainFrame::buildRoutedKeys()
         a->setShortcuts(sequences);
         connect(a, &QAction::triggered, this, [this, command = command] { routeToActiveView(command); });
     }
-    // The wheel maintenance tool has no menu item, only its key; it comes with the wheel tool.
+    // The wheel maintenance tool has no menu item, only its key.
     QAction* wheel = addCommand(
         nullptr, CmdWheelSetting, QStringLiteral("&Wheel Setting..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-    wheel->setEnabled(false);
+    connect(wheel, &QAction::triggered, this, [this] { runWheelTool(this); });
 }
 
 void CMainFrame::buildToolBar()

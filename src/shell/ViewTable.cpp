@@ -7,6 +7,7 @@
 #include "reduction/CLSWheelView.h"
 #include "shell/CLSZiliaoView.h"
 #include "shell/CMainFrame.h"
+#include "smartpick/CLSIQView.h"
 
 namespace sarvello {
 
@@ -38,12 +39,12 @@ std::vector<ViewEntry>& table()
         {CMainFrame::CmdWheel, Qt::Key_F6, QStringLiteral("过滤缩水(&W)\tF6"), QStringLiteral("过滤缩水"),
             createWheelView, QStringLiteral("过滤缩水"), Nav::Views},
         {CMainFrame::CmdSimpleReduction, Qt::Key_F7, QStringLiteral("简单缩水(&I)\tF7"), QStringLiteral("简单缩水"),
-            nullptr, QStringLiteral("简单缩水"), Nav::Views},
+            createIQView, QStringLiteral("简单缩水"), Nav::Views},
         {CMainFrame::CmdPurchaseList, Qt::Key_F8, QStringLiteral("清单列表(&P)\tF8"), QStringLiteral("清单列表"),
             createPurchaseListView, QStringLiteral("清单列表"), Nav::Views},
         // Views without a key or a button: the tools menu reaches them.
         {CMainFrame::CmdProbability, {}, QStringLiteral("概率图表"), {}, createGailvtuView, QStringLiteral("概率图表")},
-        {CMainFrame::CmdColdPick, {}, QStringLiteral("冷号选号"), {}, nullptr, QStringLiteral("冷号选号")},
+        {CMainFrame::CmdColdPick, {}, QStringLiteral("冷号选号"), {}, createColdPickView, QStringLiteral("冷号选号")},
         {CMainFrame::CmdInfo, {}, {}, {}, createInfoView, QStringLiteral("资料")},
         {CMainFrame::CmdOnlineBetting, {}, {}, QStringLiteral("在线投注"), nullptr, {}, Nav::Links,
             CMainFrame::CmdInfo},

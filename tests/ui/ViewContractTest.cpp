@@ -186,10 +186,10 @@ private slots:
         QVERIFY(m_trendView->bar->isVisible());
 
         // A row without a factory shows the page that names it.
-        QTest::keyClick(m_frame, Qt::Key_F7);
+        QTest::keyClick(m_frame, Qt::Key_F5);
         auto* placeholder = qobject_cast<CLSPlaceholderView*>(m_frame->activeView());
         QVERIFY(placeholder);
-        QCOMPARE(placeholder->viewName(), QStringLiteral("简单缩水"));
+        QCOMPARE(placeholder->viewName(), QStringLiteral("曲线轨迹"));
         QCOMPARE(m_frame->menuBarTitles().size(), 3);
 
         // Closing the type deletes the view and its bar.

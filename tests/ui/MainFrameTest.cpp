@@ -1,4 +1,5 @@
 #include "shell/CMainFrame.h"
+#include "shell/ViewTable.h"
 
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
@@ -149,6 +150,7 @@ private slots:
         QVERIFY(frame->controlBar(0) && frame->controlBar(0)->isVisible());
 
         // A view that brings no menus and no bars (a placeholder page).
+        const ScopedViewFactory noSmartPick(CMainFrame::CmdSimpleReduction, nullptr);
         QTest::keyClick(frame, Qt::Key_F7);
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdSimpleReduction));
         QCOMPARE(frame->menuBarTitles(),

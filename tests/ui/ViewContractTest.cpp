@@ -186,6 +186,7 @@ private slots:
         QVERIFY(m_trendView->bar->isVisible());
 
         // A row without a factory shows the page that names it.
+        const ScopedViewFactory noCurve(CMainFrame::CmdFourier, nullptr);
         QTest::keyClick(m_frame, Qt::Key_F5);
         auto* placeholder = qobject_cast<CLSPlaceholderView*>(m_frame->activeView());
         QVERIFY(placeholder);

@@ -6,7 +6,7 @@
 #include "analysis/ui/TrendChartPainter.h"
 #include "core/DataFile.h"
 #include "core/TypeContext.h"
-#include "history/TypeDialogRunner.h"
+#include "history/ui/TypeDialogRunner.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"

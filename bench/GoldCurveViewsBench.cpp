@@ -10,7 +10,7 @@
 #include "core/DataFile.h"
 #include "core/DrawHistory.h"
 #include "core/TypeContext.h"
-#include "history/TypeDialogRunner.h"
+#include "history/ui/TypeDialogRunner.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"

@@ -4,7 +4,7 @@
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/DataFileReader.h"
-#include "history/CLSManageView.h"
+#include "history/ui/CLSManageView.h"
 #include "history/HistoryModel.h"
 
 #include <QApplication>

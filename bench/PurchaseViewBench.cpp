@@ -5,8 +5,8 @@
 #include "BenchTypes.h"
 
 #include "core/DataFile.h"
-#include "history/TypeDialogRunner.h"
-#include "purchase/CLSPurchaseListView.h"
+#include "history/ui/TypeDialogRunner.h"
+#include "purchase/ui/CLSPurchaseListView.h"
 #include "purchase/PurchaseModel.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"

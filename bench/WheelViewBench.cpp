@@ -1,15 +1,15 @@
 // The reduction view as a user meets it, on the offscreen platform: from "过滤" to the painted result list over
 // C(33, 6) with every filter on and 2,000 draws of history; C(49, 6) generated and filtered while the window keeps
 // painting and the progress bar keeps moving; and what the result list holds per row.
-#include "controls/CPoolStatic.h"
+#include "controls/ui/CPoolStatic.h"
 #include "core/DataFile.h"
-#include "history/TypeDialogRunner.h"
-#include "reduction/CLSWheelView.h"
-#include "reduction/CResultListView.h"
-#include "reduction/CWheelViewFilterSheet.h"
-#include "reduction/CWheelViewNumsetDlg1.h"
-#include "reduction/CWheelViewResultDlg.h"
-#include "reduction/CWheelViewResultInfoDlg.h"
+#include "history/ui/TypeDialogRunner.h"
+#include "reduction/ui/CLSWheelView.h"
+#include "reduction/ui/CResultListView.h"
+#include "reduction/ui/CWheelViewFilterSheet.h"
+#include "reduction/ui/CWheelViewNumsetDlg1.h"
+#include "reduction/ui/CWheelViewResultDlg.h"
+#include "reduction/ui/CWheelViewResultInfoDlg.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"

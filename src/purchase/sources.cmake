@@ -1,5 +1,4 @@
-# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_PAINT_SOURCES for painting
-# without widgets, SARVELLO_UI_SOURCES for widgets.
+# The core files of this folder (Qt Core and Network only); its widgets are listed in ui/sources.cmake.
 list(APPEND SARVELLO_CORE_SOURCES
     purchase/PurchaseData.h
     purchase/PurchaseData.cpp
@@ -31,11 +30,4 @@ list(APPEND SARVELLO_CORE_SOURCES
 list(APPEND SARVELLO_PAINT_SOURCES
     purchase/PurchaseListPrinter.h
     purchase/PurchaseListPrinter.cpp
-)
-list(APPEND SARVELLO_UI_SOURCES
-    purchase/CLSPurchaseListView.h
-    purchase/CLSPurchaseListView.cpp
-    purchase/PurchaseListViewCommands.cpp
-    purchase/CPurchaseBingoDlg.h
-    purchase/CPurchaseBingoDlg.cpp
 )

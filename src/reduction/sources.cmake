@@ -1,4 +1,4 @@
-# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_UI_SOURCES for widgets.
+# The core files of this folder (Qt Core and Network only); its widgets are listed in ui/sources.cmake.
 list(APPEND SARVELLO_CORE_SOURCES
     reduction/WheelTable.h
     reduction/WheelTable.cpp
@@ -32,34 +32,6 @@ list(APPEND SARVELLO_CORE_SOURCES
     reduction/ReductionRun.cpp
     reduction/ReductionLayout.h
     reduction/ReductionLayout.cpp
-)
-list(APPEND SARVELLO_UI_SOURCES
-    reduction/CFilterField.h
-    reduction/CFilterField.cpp
-    reduction/CGroupDlg.h
-    reduction/CGroupDlg.cpp
-    reduction/CResultListView.h
-    reduction/CResultListView.cpp
-    reduction/CWheelViewFilterPage.h
-    reduction/CWheelViewFilterPage.cpp
-    reduction/CWheelViewFilterPages.h
-    reduction/CWheelViewFilterPages.cpp
-    reduction/CWheelViewFilterSheet.h
-    reduction/CWheelViewFilterSheet.cpp
-    reduction/CWheelViewNumsetPanel.h
-    reduction/CWheelViewNumsetPanel.cpp
-    reduction/CWheelViewNumsetDlg1.h
-    reduction/CWheelViewNumsetDlg1.cpp
-    reduction/CWheelViewNumsetDlg2.h
-    reduction/CWheelViewNumsetDlg2.cpp
-    reduction/CWheelViewResultInfoDlg.h
-    reduction/CWheelViewResultInfoDlg.cpp
-    reduction/CWheelViewResultDlg.h
-    reduction/CWheelViewResultDlg.cpp
-    reduction/CLSWheelView.h
-    reduction/CLSWheelView.cpp
-    reduction/CWheelSettingDlg.h
-    reduction/CWheelSettingDlg.cpp
 )
 # The filter kernel is the hot loop of a reduction; it gains from the unrolling of -O3.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/FastFilterKernel.cpp PROPERTIES COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")

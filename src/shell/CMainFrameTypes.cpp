@@ -2,9 +2,9 @@
 
 #include "core/CurrentType.h"
 #include "core/GbkText.h"
-#include "history/CTypeManDlg.h"
-#include "history/CTypePropertySheet.h"
-#include "history/TypeDialogRunner.h"
+#include "history/ui/CTypeManDlg.h"
+#include "history/ui/CTypePropertySheet.h"
+#include "history/ui/TypeDialogRunner.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 

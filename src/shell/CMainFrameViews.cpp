@@ -1,7 +1,7 @@
 // View switching, control bars and full screen of the main frame.
 #include "shell/CMainFrame.h"
 
-#include "history/CLSManageView.h"
+#include "history/ui/CLSManageView.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSPlaceholderView.h"
 #include "shell/CLSStartView.h"

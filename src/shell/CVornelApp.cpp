@@ -1,7 +1,7 @@
 #include "shell/CVornelApp.h"
 
-#include "controls/BusyCursor.h"
-#include "controls/ListFonts.h"
+#include "controls/ui/BusyCursor.h"
+#include "controls/ui/ListFonts.h"
 #include "core/CurrentType.h"
 #include "core/DataDirectory.h"
 #include "core/DataFileReader.h"
@@ -10,7 +10,7 @@
 #include "core/RandomSource.h"
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
-#include "history/CLSManageView.h"
+#include "history/ui/CLSManageView.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"

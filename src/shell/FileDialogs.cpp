@@ -1,6 +1,6 @@
 #include "shell/FileDialogs.h"
 
-#include "controls/DialogFrame.h"
+#include "controls/ui/DialogFrame.h"
 
 #include <QFileDialog>
 

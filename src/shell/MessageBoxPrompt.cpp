@@ -1,6 +1,6 @@
 #include "shell/MessageBoxPrompt.h"
 
-#include "controls/DialogFrame.h"
+#include "controls/ui/DialogFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,12 +2,12 @@
 
 #include "analysis/ui/AnalysisViews.h"
 #include "core/CurrentType.h"
-#include "history/CLSManageView.h"
-#include "purchase/CLSPurchaseListView.h"
-#include "reduction/CLSWheelView.h"
+#include "history/ui/CLSManageView.h"
+#include "purchase/ui/CLSPurchaseListView.h"
+#include "reduction/ui/CLSWheelView.h"
 #include "shell/CLSZiliaoView.h"
 #include "shell/CMainFrame.h"
-#include "smartpick/CLSIQView.h"
+#include "smartpick/ui/CLSIQView.h"
 
 namespace sarvello {
 

@@ -1,6 +1,6 @@
 #include "shell/WelcomeDialog.h"
 
-#include "controls/DialogFrame.h"
+#include "controls/ui/DialogFrame.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

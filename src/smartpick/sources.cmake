@@ -1,15 +1,5 @@
-# Files of this folder: list(APPEND SARVELLO_CORE_SOURCES ...) for the core, SARVELLO_UI_SOURCES for widgets.
+# The core files of this folder (Qt Core and Network only); its widgets are listed in ui/sources.cmake.
 list(APPEND SARVELLO_CORE_SOURCES
     smartpick/SmartPick.h
     smartpick/SmartPick.cpp
-)
-list(APPEND SARVELLO_UI_SOURCES
-    smartpick/CWheelViewIQNumsetDlg1.h
-    smartpick/CWheelViewIQNumsetDlg1.cpp
-    smartpick/CIQSetDlg.h
-    smartpick/CIQSetDlg.cpp
-    smartpick/CIQLenghaoSetDlg.h
-    smartpick/CIQLenghaoSetDlg.cpp
-    smartpick/CLSIQView.h
-    smartpick/CLSIQView.cpp
 )

@@ -1,7 +1,7 @@
-#include "controls/BallImages.h"
-#include "controls/CBallQueueStatic.h"
-#include "controls/CPoolStatic.h"
-#include "controls/ListSelection.h"
+#include "controls/ui/BallImages.h"
+#include "controls/ui/CBallQueueStatic.h"
+#include "controls/ui/CPoolStatic.h"
+#include "controls/ui/ListSelection.h"
 #include "core/CurrentType.h"
 
 #include "support/QtMessageGuard.h"

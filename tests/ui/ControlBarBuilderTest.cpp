@@ -1,6 +1,6 @@
-#include "controls/ControlBarBuilder.h"
+#include "controls/ui/ControlBarBuilder.h"
 
-#include "controls/CButtonEx.h"
+#include "controls/ui/CButtonEx.h"
 #include "support/QtMessageGuard.h"
 
 #include <QAction>

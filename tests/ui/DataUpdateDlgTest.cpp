@@ -1,4 +1,4 @@
-#include "history/CDataUpdateDlg.h"
+#include "history/ui/CDataUpdateDlg.h"
 
 #include "core/DataFile.h"
 #include "support/QtMessageGuard.h"

@@ -5,7 +5,7 @@
 #include "core/DataFile.h"
 #include "core/DrawHistory.h"
 #include "core/NextDrawSelection.h"
-#include "history/TypeDialogRunner.h"
+#include "history/ui/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"

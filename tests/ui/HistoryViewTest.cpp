@@ -1,9 +1,9 @@
-#include "controls/CPoolStatic.h"
+#include "controls/ui/CPoolStatic.h"
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
-#include "history/CDataUpdateDlg.h"
-#include "history/CLSManageView.h"
-#include "history/CNumDlg.h"
+#include "history/ui/CDataUpdateDlg.h"
+#include "history/ui/CLSManageView.h"
+#include "history/ui/CNumDlg.h"
 #include "history/HistoryModel.h"
 
 #include "support/PromptRecorder.h"

@@ -1,7 +1,7 @@
-#include "controls/CBallQueueStatic.h"
-#include "controls/CPoolStatic.h"
+#include "controls/ui/CBallQueueStatic.h"
+#include "controls/ui/CPoolStatic.h"
 #include "core/CurrentType.h"
-#include "history/CNumDlg.h"
+#include "history/ui/CNumDlg.h"
 
 #include "support/PromptRecorder.h"
 #include "support/QtMessageGuard.h"

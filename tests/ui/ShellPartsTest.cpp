@@ -1,5 +1,5 @@
 #include "core/QtTranslations.h"
-#include "history/CDataUpdateDlg.h"
+#include "history/ui/CDataUpdateDlg.h"
 #include "shell/CLSStartView.h"
 #include "shell/CLSZiliaoView.h"
 #include "shell/FileDialogs.h"

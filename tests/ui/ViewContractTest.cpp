@@ -3,9 +3,9 @@
 #include "shell/CMainFrame.h"
 
 #include "core/DataFile.h"
-#include "history/CLSManageView.h"
+#include "history/ui/CLSManageView.h"
 #include "history/HistoryModel.h"
-#include "history/TypeDialogRunner.h"
+#include "history/ui/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSPlaceholderView.h"
 #include "shell/CVornelApp.h"

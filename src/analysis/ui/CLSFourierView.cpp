@@ -1,7 +1,7 @@
 #include "analysis/ui/CLSFourierView.h"
 
 #include "analysis/ui/AnalysisViews.h"
-#include "controls/CButtonEx.h"
+#include "controls/ui/CButtonEx.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"
 #include "core/TypeContext.h"

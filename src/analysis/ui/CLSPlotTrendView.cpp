@@ -2,7 +2,7 @@
 
 #include "analysis/ui/AnalysisViews.h"
 #include "analysis/ui/CTrendViewZoneSetDlg.h"
-#include "controls/CButtonEx.h"
+#include "controls/ui/CButtonEx.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"

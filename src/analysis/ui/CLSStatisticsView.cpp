@@ -3,7 +3,7 @@
 #include "analysis/ui/AnalysisViews.h"
 #include "analysis/ui/CBarBallListCtrl.h"
 #include "analysis/ui/ChartView.h"
-#include "controls/ListFonts.h"
+#include "controls/ui/ListFonts.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "core/TypeContext.h"

@@ -1,6 +1,6 @@
 #include "analysis/ui/ProbabilityChartPainter.h"
 
-#include "controls/ListFonts.h"
+#include "controls/ui/ListFonts.h"
 
 #include <QPainter>
 

@@ -1,0 +1,32 @@
+# The widgets of this folder.
+list(APPEND SARVELLO_UI_SOURCES
+    analysis/ui/AnalysisViews.h
+    analysis/ui/ChartPainter.h
+    analysis/ui/ChartPainter.cpp
+    analysis/ui/ChartView.h
+    analysis/ui/ChartView.cpp
+    analysis/ui/TrendChartPainter.h
+    analysis/ui/TrendChartPainter.cpp
+    analysis/ui/CTrendViewZoneSetDlg.h
+    analysis/ui/CTrendViewZoneSetDlg.cpp
+    analysis/ui/CLSPlotTrendView.h
+    analysis/ui/CLSPlotTrendView.cpp
+    analysis/ui/StatisticsPainter.h
+    analysis/ui/StatisticsPainter.cpp
+    analysis/ui/CBarBallListCtrl.h
+    analysis/ui/CBarBallListCtrl.cpp
+    analysis/ui/CLSStatisticsView.h
+    analysis/ui/CLSStatisticsView.cpp
+    analysis/ui/CurveChartPainter.h
+    analysis/ui/CurveChartPainter.cpp
+    analysis/ui/CLSFourierView.h
+    analysis/ui/CLSFourierView.cpp
+    analysis/ui/GoldChartPainter.h
+    analysis/ui/GoldChartPainter.cpp
+    analysis/ui/CLSGoldDivView.h
+    analysis/ui/CLSGoldDivView.cpp
+    analysis/ui/ProbabilityChartPainter.h
+    analysis/ui/ProbabilityChartPainter.cpp
+    analysis/ui/CLSGailvtuView.h
+    analysis/ui/CLSGailvtuView.cpp
+)

@@ -1,0 +1,29 @@
+# The widgets of this folder.
+list(APPEND SARVELLO_UI_SOURCES
+    reduction/ui/CFilterField.h
+    reduction/ui/CFilterField.cpp
+    reduction/ui/CGroupDlg.h
+    reduction/ui/CGroupDlg.cpp
+    reduction/ui/CResultListView.h
+    reduction/ui/CResultListView.cpp
+    reduction/ui/CWheelViewFilterPage.h
+    reduction/ui/CWheelViewFilterPage.cpp
+    reduction/ui/CWheelViewFilterPages.h
+    reduction/ui/CWheelViewFilterPages.cpp
+    reduction/ui/CWheelViewFilterSheet.h
+    reduction/ui/CWheelViewFilterSheet.cpp
+    reduction/ui/CWheelViewNumsetPanel.h
+    reduction/ui/CWheelViewNumsetPanel.cpp
+    reduction/ui/CWheelViewNumsetDlg1.h
+    reduction/ui/CWheelViewNumsetDlg1.cpp
+    reduction/ui/CWheelViewNumsetDlg2.h
+    reduction/ui/CWheelViewNumsetDlg2.cpp
+    reduction/ui/CWheelViewResultInfoDlg.h
+    reduction/ui/CWheelViewResultInfoDlg.cpp
+    reduction/ui/CWheelViewResultDlg.h
+    reduction/ui/CWheelViewResultDlg.cpp
+    reduction/ui/CLSWheelView.h
+    reduction/ui/CLSWheelView.cpp
+    reduction/ui/CWheelSettingDlg.h
+    reduction/ui/CWheelSettingDlg.cpp
+)

@@ -4,8 +4,8 @@
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/DataFileReader.h"
-#include "history/ui/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/ui/CLSManageView.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,8 +6,8 @@
 
 #include "core/DataFile.h"
 #include "history/ui/TypeDialogRunner.h"
-#include "purchase/ui/CLSPurchaseListView.h"
 #include "purchase/PurchaseModel.h"
+#include "purchase/ui/CLSPurchaseListView.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"

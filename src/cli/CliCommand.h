@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
 #include <QMap>
+#include <QString>
 #include <QStringList>
 
 #include <vector>
@@ -14,8 +14,8 @@ enum ExitCode { Success = 0, BadInput = 1, WrongUsage = 2 };
 // One command of sarvello-cli. `run` gets the arguments after the command name; "--help" is handled before it.
 struct CliCommand {
     const char* name;
-    const char* usage;      // the synopsis line, e.g. "info FILE.vrd [--json]"
-    const char* help;       // what it does, a few lines
+    const char* usage; // the synopsis line, e.g. "info FILE.vrd [--json]"
+    const char* help; // what it does, a few lines
     int (*run)(const QStringList& args);
 };
 

@@ -56,7 +56,7 @@ QJsonArray sourcesJson(const UpdateSources& sources)
         if (!source)
             continue;
         array.append(QJsonObject{{QStringLiteral("url"), gbkField(source->url, sizeof source->url)},
-                                 {QStringLiteral("format"), gbkField(source->format, sizeof source->format)}});
+            {QStringLiteral("format"), gbkField(source->format, sizeof source->format)}});
     }
     return array;
 }
@@ -135,12 +135,12 @@ int runInfo(const QStringList& args)
         out(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)));
         return Success;
     }
-    static const char* const order[] = {"name", "kind", "poolSize", "mainCount", "special", "compressed",
-                                        "urlCount", "urlBlockSize", "drawCount", "drawBlockSize",
-                                        "separateSpecialPool", "repeatsAllowed", "specialApart", "positional",
-                                        "numberBase", "drawsRead"};
+    static const char* const order[] = {"name", "kind", "poolSize", "mainCount", "special", "compressed", "urlCount",
+        "urlBlockSize", "drawCount", "drawBlockSize", "separateSpecialPool", "repeatsAllowed", "specialApart",
+        "positional", "numberBase", "drawsRead"};
     for (const char* key : order)
-        out(QStringLiteral("%1: %2\n").arg(QString::fromLatin1(key), info.value(QString::fromLatin1(key)).toVariant().toString()));
+        out(QStringLiteral("%1: %2\n")
+                .arg(QString::fromLatin1(key), info.value(QString::fromLatin1(key)).toVariant().toString()));
     int slot = 1;
     for (const auto& source : info.value(QStringLiteral("sources")).toArray()) {
         const QJsonObject s = source.toObject();
@@ -189,8 +189,8 @@ int runImportCsv(const QStringList& args)
         return BadInput;
     }
     DataFileContents& c = file.contents;
-    const CsvMergeResult merged =
-        mergeCsvDraws(c.type, deriveKindFlags(c.type.kind), QString::fromUtf8(csvFile.readAll()), c.draws);
+    const CsvMergeResult merged
+        = mergeCsvDraws(c.type, deriveKindFlags(c.type.kind), QString::fromUtf8(csvFile.readAll()), c.draws);
     QString detail;
     const QString error = saveDataFile(a.positional[0], c.type, c.sources, c.draws, &detail);
     if (!error.isEmpty()) {

@@ -81,8 +81,8 @@ int exportText(const Arguments& a)
     PurchaseList list;
     if (!loadType(a, type) || !loadList(a.positional[1], list))
         return BadInput;
-    const auto result = savePurchaseText(a.positional[2], list, type.type, deriveKindFlags(type.type.kind),
-                                         QDate::currentDate());
+    const auto result
+        = savePurchaseText(a.positional[2], list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate());
     if (result == PurchaseTextResult::Failed)
         return BadInput;
     out(QStringLiteral("bets: %1\n").arg(list.size()));
@@ -120,8 +120,8 @@ int check(const Arguments& a)
     PurchaseList list;
     if (!loadType(a, type) || !loadList(a.positional[1], list))
         return BadInput;
-    const auto draw = std::find_if(type.draws.begin(), type.draws.end(),
-                                   [issue](const NUMSTRUCT& d) { return d.issue == issue; });
+    const auto draw
+        = std::find_if(type.draws.begin(), type.draws.end(), [issue](const NUMSTRUCT& d) { return d.issue == issue; });
     if (draw == type.draws.end()) {
         err(QStringLiteral("no draw with issue %1\n").arg(issue));
         return BadInput;

@@ -27,7 +27,7 @@ struct TypeAndHistory {
     TYPESTRUCT type{};
     KindFlags flags;
     MeasureContext context;
-    std::vector<NUMSTRUCT> draws;   // in the history list's order, oldest first
+    std::vector<NUMSTRUCT> draws; // in the history list's order, oldest first
 };
 
 bool loadType(const QString& path, TypeAndHistory& result)
@@ -42,7 +42,7 @@ bool loadType(const QString& path, TypeAndHistory& result)
     result.context = MeasureContext::of(result.type, result.flags);
     result.draws = load.contents.draws;
     std::stable_sort(result.draws.begin(), result.draws.end(),
-                     [](const NUMSTRUCT& a, const NUMSTRUCT& b) { return issueTextLess(a.issue, b.issue); });
+        [](const NUMSTRUCT& a, const NUMSTRUCT& b) { return issueTextLess(a.issue, b.issue); });
     return true;
 }
 
@@ -71,8 +71,8 @@ bool distinct(std::vector<int> values)
     return std::adjacent_find(values.begin(), values.end()) == values.end();
 }
 
-QJsonObject measuresJson(const TypeAndHistory& t, const std::vector<uint8_t>& bankers,
-                         const std::vector<uint8_t>& free, int window)
+QJsonObject measuresJson(
+    const TypeAndHistory& t, const std::vector<uint8_t>& bankers, const std::vector<uint8_t>& free, int window)
 {
     const CombinationMetrics m(t.context, bankers, free);
     QJsonObject json{
@@ -148,10 +148,10 @@ int runMetrics(const QStringList& args)
 int runReduce(const QStringList& args)
 {
     const CliCommand& self = commandNamed("reduce");
-    const Arguments a = parseArguments(
-        args,
+    const Arguments a = parseArguments(args,
         {QStringLiteral("--numbers"), QStringLiteral("--bankers"), QStringLiteral("--specials"), QStringLiteral("--k"),
-         QStringLiteral("--t"), QStringLiteral("--positions"), QStringLiteral("--filters"), QStringLiteral("--table")},
+            QStringLiteral("--t"), QStringLiteral("--positions"), QStringLiteral("--filters"),
+            QStringLiteral("--table")},
         {QStringLiteral("--list")});
     if (!a.error.isEmpty() || a.positional.size() != 1)
         return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
@@ -165,7 +165,7 @@ int runReduce(const QStringList& args)
         || !distinct(specials))
         return usageError(self, QStringLiteral("--specials must be distinct numbers of the special pool"));
 
-    FilterSettings settings;     // without a filter file no row is on
+    FilterSettings settings; // without a filter file no row is on
     if (a.values.contains(QStringLiteral("--filters"))) {
         QString error;
         if (!FilterSettings::loadIni(a.value(QStringLiteral("--filters")), settings, error)) {
@@ -184,7 +184,8 @@ int runReduce(const QStringList& args)
             return usageError(self, QStringLiteral("--specials needs a type with a special number"));
         const QStringList rows = a.value(QStringLiteral("--positions")).split(u'|');
         if (!a.values.contains(QStringLiteral("--positions")) || rows.size() > t.type.mainCount)
-            return usageError(self, QStringLiteral("--positions needs at most %1 rows of digits").arg(t.type.mainCount));
+            return usageError(
+                self, QStringLiteral("--positions needs at most %1 rows of digits").arg(t.type.mainCount));
         std::vector<std::vector<int>> balls(static_cast<std::size_t>(t.type.mainCount));
         for (qsizetype i = 0; i < rows.size(); ++i) {
             std::vector<int> digits;

@@ -30,7 +30,8 @@ int runParse(const QStringList& args)
     const CliCommand& self = commandNamed("parse");
     const Arguments a = parseArguments(args, {QStringLiteral("--format")}, {});
     if (!a.error.isEmpty() || a.positional.size() != 2 || !a.values.contains(QStringLiteral("--format")))
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected a data file, --format and a page") : a.error);
+        return usageError(
+            self, a.error.isEmpty() ? QStringLiteral("expected a data file, --format and a page") : a.error);
     const DataFileLoad file = loadDataFile(a.positional[0]);
     if (!file.ok || !file.error.isEmpty()) {
         err(file.error + u'\n');

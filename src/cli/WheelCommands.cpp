@@ -55,7 +55,7 @@ int runWheelInfo(const Arguments& a)
     QJsonArray wheels;
     for (const WheelBlocks& blocks : table.entries()) {
         wheels.append(QJsonObject{{QStringLiteral("v"), blocks.v}, {QStringLiteral("k"), blocks.k},
-                                  {QStringLiteral("t"), blocks.t}, {QStringLiteral("count"), qint64(blocks.count)}});
+            {QStringLiteral("t"), blocks.t}, {QStringLiteral("count"), qint64(blocks.count)}});
     }
     const QJsonObject info{
         {QStringLiteral("maxV"), header.maxV},
@@ -92,7 +92,7 @@ int runWheelLookup(const Arguments& a)
         list.append(block);
     }
     const QJsonObject result{{QStringLiteral("v"), v}, {QStringLiteral("k"), k}, {QStringLiteral("t"), t},
-                             {QStringLiteral("count"), qint64(blocks.count)}, {QStringLiteral("blocks"), list}};
+        {QStringLiteral("count"), qint64(blocks.count)}, {QStringLiteral("blocks"), list}};
     out(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)) + u'\n');
     return Success;
 }
@@ -103,7 +103,8 @@ int runWheelBuild(const Arguments& a)
         return usageError(self(), QStringLiteral("wheel build needs the folder of the text files"));
     int maxV = 0, minV = 0, maxK = 0, maxT = 0;
     if (!parseByte(a.value(QStringLiteral("--maxv")), 1, maxV) || !parseByte(a.value(QStringLiteral("--minv")), 1, minV)
-        || !parseByte(a.value(QStringLiteral("--maxk")), 0, maxK) || !parseByte(a.value(QStringLiteral("--maxt")), 0, maxT))
+        || !parseByte(a.value(QStringLiteral("--maxk")), 0, maxK)
+        || !parseByte(a.value(QStringLiteral("--maxt")), 0, maxT))
         return usageError(self(), QStringLiteral("--maxv, --minv, --maxk and --maxt need whole numbers up to 255"));
     if (minV > maxV)
         return usageError(self(), QStringLiteral("--minv is larger than --maxv"));
@@ -155,9 +156,9 @@ int runWheelBuild(const Arguments& a)
 
 int runWheel(const QStringList& args)
 {
-    const Arguments a = parseArguments(
-        args, {QStringLiteral("--table"), QStringLiteral("--out"), QStringLiteral("--maxv"), QStringLiteral("--minv"),
-               QStringLiteral("--maxk"), QStringLiteral("--maxt")},
+    const Arguments a = parseArguments(args,
+        {QStringLiteral("--table"), QStringLiteral("--out"), QStringLiteral("--maxv"), QStringLiteral("--minv"),
+            QStringLiteral("--maxk"), QStringLiteral("--maxt")},
         {});
     if (!a.error.isEmpty())
         return usageError(self(), a.error);

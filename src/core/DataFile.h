@@ -13,8 +13,8 @@ struct DataFileContents {
 };
 
 struct DataFileLoad {
-    bool ok = false;          // the header and type record were read
-    QString error;            // the message for the user, also when ok is true but a block was damaged
+    bool ok = false; // the header and type record were read
+    QString error; // the message for the user, also when ok is true but a block was damaged
     DataFileContents contents;
 };
 

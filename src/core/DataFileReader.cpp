@@ -9,8 +9,8 @@ namespace sarvello {
 
 namespace {
 
-constexpr char kHeader[24] = {'K', 'E', 'S', 'T', 'R', 'A', 'V', 'O', 'L', 'N', 'I', 'D',
-                              'E', 'X', 0x19, 0x79, 0x07, 0x13, 0, 0, 0, 0, 0, 0};
+constexpr char kHeader[24]
+    = {'K', 'E', 'S', 'T', 'R', 'A', 'V', 'O', 'L', 'N', 'I', 'D', 'E', 'X', 0x19, 0x79, 0x07, 0x13, 0, 0, 0, 0, 0, 0};
 constexpr quint32 kVersion = 0x02000001;
 constexpr quint32 kOldestVersion = 0x01000000;
 
@@ -69,8 +69,8 @@ bool DataFileReader::readHeader(TYPESTRUCT& type)
     return true;
 }
 
-bool DataFileReader::readBlock(qint64 offset, quint32 size, bool compressed, int count, int recordSize,
-                               QByteArray& records)
+bool DataFileReader::readBlock(
+    qint64 offset, quint32 size, bool compressed, int count, int recordSize, QByteArray& records)
 {
     const qint64 available = m_file.size() - offset;
     if (available < static_cast<qint64>(size) || !m_file.seek(offset))
@@ -96,8 +96,8 @@ bool DataFileReader::readUpdateSources(TYPESTRUCT& type, UpdateSources& sources)
         return true;
     }
     QByteArray records;
-    const bool ok = readBlock(kUrlBlockOffset, type.urlBlockSize, type.compressed != 0, type.urlCount,
-                              kSourceRecordSize, records);
+    const bool ok = readBlock(
+        kUrlBlockOffset, type.urlBlockSize, type.compressed != 0, type.urlCount, kSourceRecordSize, records);
     if (!ok) {
         type.urlCount = 0;
         m_error = QStringLiteral("文件数据损坏！");
@@ -121,7 +121,7 @@ bool DataFileReader::readDraws(TYPESTRUCT& type, std::vector<NUMSTRUCT>& draws)
     }
     QByteArray records;
     const bool ok = readBlock(kUrlBlockOffset + type.urlBlockSize, type.drawBlockSize, type.compressed != 0,
-                              type.drawCount, kDrawRecordSize, records);
+        type.drawCount, kDrawRecordSize, records);
     if (!ok) {
         // The draws inflated before the damage stay in the list.
         m_error = QStringLiteral("文件数据损坏！");

@@ -18,7 +18,7 @@ using UpdateSources = std::vector<std::optional<DATAUPDATEURL>>;
 // fails. Counts and sizes in the type record are never trusted beyond the bytes the file really holds.
 class DataFileReader {
 public:
-    explicit DataFileReader(QIODevice& file) : m_file(file) {}
+    explicit DataFileReader(QIODevice& file) : m_file(file) { }
 
     // The 28-byte header and the 78-byte type record. On a bad header `type` is left untouched.
     bool readHeader(TYPESTRUCT& type);

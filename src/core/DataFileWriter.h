@@ -8,7 +8,7 @@ namespace sarvello {
 // together with safe replacement of the file on disk.
 class DataFileWriter {
 public:
-    explicit DataFileWriter(QIODevice& file) : m_file(file) {}
+    explicit DataFileWriter(QIODevice& file) : m_file(file) { }
 
     // Header block, type record and URL block. Stores urlCount and urlBlockSize, sets compressed to 1.
     bool writeHeaderAndSources(TYPESTRUCT& type, const UpdateSources& sources);

@@ -64,11 +64,9 @@ bool parseRow(const TYPESTRUCT& type, const QStringList& cells, NUMSTRUCT& draw)
     };
     constexpr long long i32min = std::numeric_limits<int32_t>::min(), i32max = std::numeric_limits<int32_t>::max();
     constexpr long long i16min = std::numeric_limits<int16_t>::min(), i16max = std::numeric_limits<int16_t>::max();
-    const Optional optionals[] = {{PresentSales, i32min, i32max},
-                                  {PresentTopPrizeCount, i16min, i16max},
-                                  {PresentTopPrizeAmount, i32min, i32max},
-                                  {PresentSecondPrizeCount, i16min, i16max},
-                                  {PresentSecondPrizeAmount, i32min, i32max}};
+    const Optional optionals[] = {{PresentSales, i32min, i32max}, {PresentTopPrizeCount, i16min, i16max},
+        {PresentTopPrizeAmount, i32min, i32max}, {PresentSecondPrizeCount, i16min, i16max},
+        {PresentSecondPrizeAmount, i32min, i32max}};
     long long values[5] = {};
     for (int i = 0; i < 5; ++i) {
         if (!readCell(cells[column++], optionals[i].low, optionals[i].high, present, values[i]))
@@ -136,8 +134,8 @@ QString drawsToCsv(const TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws)
     return out;
 }
 
-CsvMergeResult mergeCsvDraws(const TYPESTRUCT& type, const KindFlags& flags, const QString& csv,
-                             std::vector<NUMSTRUCT>& draws)
+CsvMergeResult mergeCsvDraws(
+    const TYPESTRUCT& type, const KindFlags& flags, const QString& csv, std::vector<NUMSTRUCT>& draws)
 {
     CsvMergeResult result;
     std::unordered_map<uint64_t, std::size_t> rowOfIssue;
@@ -167,7 +165,7 @@ CsvMergeResult mergeCsvDraws(const TYPESTRUCT& type, const KindFlags& flags, con
         }
     }
     std::stable_sort(draws.begin(), draws.end(),
-                     [](const NUMSTRUCT& a, const NUMSTRUCT& b) { return issueTextLess(a.issue, b.issue); });
+        [](const NUMSTRUCT& a, const NUMSTRUCT& b) { return issueTextLess(a.issue, b.issue); });
     return result;
 }
 

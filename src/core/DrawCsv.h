@@ -16,13 +16,13 @@ QString drawsToCsv(const TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws);
 struct CsvMergeResult {
     int added = 0;
     int changed = 0;
-    std::vector<int> rejectedLines;   // 1-based line numbers of the input
+    std::vector<int> rejectedLines; // 1-based line numbers of the input
 };
 
 // Merges draws read from such a CSV into `draws`: each row is checked against the type, then compared with the
 // draw of the same issue; identical rows are dropped, differing rows replace it, new issues are added. The result
 // stays in the history list's order.
-CsvMergeResult mergeCsvDraws(const TYPESTRUCT& type, const KindFlags& flags, const QString& csv,
-                             std::vector<NUMSTRUCT>& draws);
+CsvMergeResult mergeCsvDraws(
+    const TYPESTRUCT& type, const KindFlags& flags, const QString& csv, std::vector<NUMSTRUCT>& draws);
 
 } // namespace sarvello

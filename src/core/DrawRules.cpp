@@ -61,8 +61,7 @@ namespace {
 // One optional field: compares when both have it, copies when only the source has it. Returns false on a
 // difference. The record is packed, so fields are reached by offset and copied bytewise: a reference to
 // topPrizeAmount (offset 30) would be a misaligned load.
-template <typename T>
-bool mergeField(NUMSTRUCT& target, const NUMSTRUCT& source, uint32_t bit, std::size_t offset)
+template <typename T> bool mergeField(NUMSTRUCT& target, const NUMSTRUCT& source, uint32_t bit, std::size_t offset)
 {
     if (!(source.present & bit))
         return true;
@@ -87,8 +86,8 @@ int compareAndMerge(NUMSTRUCT* target, const NUMSTRUCT* source)
     same = mergeField<int32_t>(*target, *source, PresentSales, offsetof(NUMSTRUCT, sales)) && same;
     same = mergeField<int16_t>(*target, *source, PresentTopPrizeCount, offsetof(NUMSTRUCT, topPrizeCount)) && same;
     same = mergeField<int32_t>(*target, *source, PresentTopPrizeAmount, offsetof(NUMSTRUCT, topPrizeAmount)) && same;
-    same = mergeField<int16_t>(*target, *source, PresentSecondPrizeCount, offsetof(NUMSTRUCT, secondPrizeCount))
-        && same;
+    same
+        = mergeField<int16_t>(*target, *source, PresentSecondPrizeCount, offsetof(NUMSTRUCT, secondPrizeCount)) && same;
     same = mergeField<int32_t>(*target, *source, PresentSecondPrizeAmount, offsetof(NUMSTRUCT, secondPrizeAmount))
         && same;
     if (source->present & PresentMonthDay) {

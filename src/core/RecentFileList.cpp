@@ -29,8 +29,8 @@ RecentFileList::RecentFileList(QSettings* settings) : m_settings(settings)
     for (int i = 1; i <= kSize; ++i) {
         const QString path = m_settings->value(QStringLiteral("File%1").arg(i)).toString();
         // Entries come from outside: drop blanks and repeats rather than showing them.
-        if (path.isEmpty() || std::any_of(m_entries.begin(), m_entries.end(),
-                                          [&](const QString& e) { return sameFile(e, path); }))
+        if (path.isEmpty()
+            || std::any_of(m_entries.begin(), m_entries.end(), [&](const QString& e) { return sameFile(e, path); }))
             continue;
         m_entries.append(path);
     }

@@ -10,11 +10,11 @@ namespace sarvello {
 #pragma pack(push, 1)
 
 struct TYPESTRUCT {
-    char name[64];          // GBK, NUL-terminated
+    char name[64]; // GBK, NUL-terminated
     uint8_t kind;
     uint8_t poolSize;
     uint8_t mainCount;
-    uint8_t special;        // kinds 0, 2: 0/1; kinds 1, 3, 4, 5: size of the special pool
+    uint8_t special; // kinds 0, 2: 0/1; kinds 1, 3, 4, 5: size of the special pool
     uint8_t compressed;
     uint8_t urlCount;
     uint16_t urlBlockSize;

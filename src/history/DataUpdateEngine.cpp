@@ -31,21 +31,28 @@ void DataUpdateEngine::start()
     m_worker = new DataUpdateWorker(m_limits);
     m_worker->moveToThread(m_thread);
     QThread* owner = thread();
-    connect(m_thread, &QThread::finished, m_worker, [worker = m_worker, owner] { worker->shutdown(owner); },
-            Qt::DirectConnection);
+    connect(
+        m_thread, &QThread::finished, m_worker, [worker = m_worker, owner] { worker->shutdown(owner); },
+        Qt::DirectConnection);
     connect(m_worker, &DataUpdateWorker::logAppended, this, &DataUpdateEngine::logAppended, Qt::QueuedConnection);
     connect(m_worker, &DataUpdateWorker::progress, this, &DataUpdateEngine::onProgress, Qt::QueuedConnection);
-    connect(m_worker, &DataUpdateWorker::sourceDone, this, [this](int count) {
-        m_total += count;
-        m_currentCount += count;
-    }, Qt::QueuedConnection);
+    connect(
+        m_worker, &DataUpdateWorker::sourceDone, this,
+        [this](int count) {
+            m_total += count;
+            m_currentCount += count;
+        },
+        Qt::QueuedConnection);
     connect(m_worker, &DataUpdateWorker::typeDone, this, &DataUpdateEngine::onTypeDone, Qt::QueuedConnection);
-    connect(m_worker, &DataUpdateWorker::finished, this, [this] {
-        if (!m_thread)
-            return;
-        stopWorker();
-        emit finished();
-    }, Qt::QueuedConnection);
+    connect(
+        m_worker, &DataUpdateWorker::finished, this,
+        [this] {
+            if (!m_thread)
+                return;
+            stopWorker();
+            emit finished();
+        },
+        Qt::QueuedConnection);
     m_thread->start();
     emit progressChanged(0);
     nextType();
@@ -83,7 +90,7 @@ void DataUpdateEngine::nextType()
         const UpdateEntry entry = m_queue.front();
         m_queue.pop_front();
         if (!loadType(entry, job))
-            continue;       // a file that cannot be read is skipped without a message
+            continue; // a file that cannot be read is skipped without a message
         m_current = entry;
         m_hasCurrent = true;
         m_currentCount = 0;
@@ -93,15 +100,16 @@ void DataUpdateEngine::nextType()
             job.draws = m_draws;
         emit logAppended(QString(60, u'-') + QStringLiteral("\r\n更新彩票类型 [ %1 ]\r\n").arg(typeName(entry.type)));
         emit progressChanged(0);
-        QMetaObject::invokeMethod(m_worker, [worker = m_worker, job = std::move(job)]() mutable {
-            worker->processType(std::move(job));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, job = std::move(job)]() mutable { worker->processType(std::move(job)); },
+            Qt::QueuedConnection);
         return;
     }
     if (m_mode == Mode::File)
         m_draws.clear();
     m_finishing = true;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->finish(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { worker->finish(); }, Qt::QueuedConnection);
 }
 
 bool DataUpdateEngine::loadType(const UpdateEntry& entry, UpdateJob& job)
@@ -129,7 +137,8 @@ bool DataUpdateEngine::loadType(const UpdateEntry& entry, UpdateJob& job)
 void DataUpdateEngine::skip()
 {
     if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->skip(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->skip(); }, Qt::QueuedConnection);
 }
 
 void DataUpdateEngine::close()

@@ -50,10 +50,7 @@ QUrl resolveSourceUrl(const QString& address, const QString& baseDir)
 }
 
 DataUpdateWorker::DataUpdateWorker(const UpdateLimits& limits, QObject* parent)
-    : QObject(parent)
-    , m_limits(limits)
-    , m_watchdog(new QTimer(this))
-    , m_pause(new QTimer(this))
+    : QObject(parent), m_limits(limits), m_watchdog(new QTimer(this)), m_pause(new QTimer(this))
 {
     m_watchdog->setSingleShot(true);
     connect(m_watchdog, &QTimer::timeout, this, [this] {
@@ -107,7 +104,8 @@ void DataUpdateWorker::startNextSource()
     if (!m_url.isValid() || (scheme != u"http" && scheme != u"https" && scheme != u"file")) {
         emit logAppended(QStringLiteral("读取文件失败！\r\n"));
         ++m_slot;
-        QMetaObject::invokeMethod(this, [this] { startNextSource(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { startNextSource(); }, Qt::QueuedConnection);
         return;
     }
     if (!m_network)
@@ -146,7 +144,8 @@ void DataUpdateWorker::startNextSource()
                 emit logAppended(QStringLiteral("读取文件失败！\r\n"));
                 dropReply();
                 ++m_slot;
-                QMetaObject::invokeMethod(this, [this] { startNextSource(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { startNextSource(); }, Qt::QueuedConnection);
             } else {
                 failSource(reply->errorString());
             }
@@ -169,7 +168,7 @@ bool DataUpdateWorker::beginBody()
             return false;
         const int code = status.toInt();
         if (code >= 300 && code < 400 && !m_replyFinished)
-            return false;       // a redirect being followed
+            return false; // a redirect being followed
         if (code != 200) {
             failSource(cannotConnectText());
             return false;
@@ -217,7 +216,8 @@ void DataUpdateWorker::drain()
     if (wantsMore && m_reply->bytesAvailable() > 0) {
         if (!m_drainQueued) {
             m_drainQueued = true;
-            QMetaObject::invokeMethod(this, [this] { drain(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { drain(); }, Qt::QueuedConnection);
         }
         return;
     }
@@ -239,7 +239,8 @@ void DataUpdateWorker::completeSource()
     emit sourceDone(count);
     dropReply();
     ++m_slot;
-    QMetaObject::invokeMethod(this, [this] { startNextSource(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { startNextSource(); }, Qt::QueuedConnection);
 }
 
 void DataUpdateWorker::failSource(const QString& text)
@@ -253,7 +254,8 @@ void DataUpdateWorker::failSource(const QString& text)
         emit sourceDone(count);
     dropReply();
     ++m_slot;
-    QMetaObject::invokeMethod(this, [this] { startNextSource(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { startNextSource(); }, Qt::QueuedConnection);
 }
 
 void DataUpdateWorker::dropReply()

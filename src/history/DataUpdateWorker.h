@@ -37,9 +37,9 @@ QUrl resolveSourceUrl(const QString& address, const QString& baseDir);
 
 // Limits that keep a bad server from holding a source for ever.
 struct UpdateLimits {
-    int connectTimeoutMs = 15000;          // until the response headers have arrived
-    int stallTimeoutMs = 30000;            // between two pieces of the body
-    qint64 maxBodyBytes = 64ll << 20;      // a page of draws is far smaller
+    int connectTimeoutMs = 15000; // until the response headers have arrived
+    int stallTimeoutMs = 30000; // between two pieces of the body
+    qint64 maxBodyBytes = 64ll << 20; // a page of draws is far smaller
 };
 
 // Fetches the sources of one type after another and hands each page to the record parser. It lives on its own
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<ImportFormat> m_format;
     std::unique_ptr<RecordParser> m_parser;
     qint64 m_expected = 0;
-    qint64 m_announced = -1;        // the Content-Length, -1 when the server sent none
+    qint64 m_announced = -1; // the Content-Length, -1 when the server sent none
     qint64 m_received = 0;
     bool m_bodyStarted = false;
     bool m_replyFinished = false;

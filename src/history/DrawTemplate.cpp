@@ -64,26 +64,60 @@ struct Reading {
         const auto low8 = static_cast<uint8_t>(value);
         const auto low16 = static_cast<int16_t>(static_cast<uint16_t>(value));
         switch (field) {
-        case 1: d.issue = widen(value); break;
+        case 1:
+            d.issue = widen(value);
+            break;
         case 2:
             if (mains < kMainNumberSlots)
                 d.numbers[mains++] = low8;
             break;
-        case 3: d.specialNumber = low8; break;
-        case 4: d.sales = value; d.present |= PresentSales; break;
-        case 5: d.topPrizeCount = low16; d.present |= PresentTopPrizeCount; break;
-        case 6: d.topPrizeAmount = value; d.present |= PresentTopPrizeAmount; break;
-        case 7: d.secondPrizeCount = low16; d.present |= PresentSecondPrizeCount; break;
-        case 8: d.secondPrizeAmount = value; d.present |= PresentSecondPrizeAmount; break;
-        case 9: d.year = low16; break;
-        case 10: d.month = low8; break;
-        case 11: d.day = low8; break;
-        case 12: d.hour = low8; break;
-        case 13: d.minute = low8; break;
+        case 3:
+            d.specialNumber = low8;
+            break;
+        case 4:
+            d.sales = value;
+            d.present |= PresentSales;
+            break;
+        case 5:
+            d.topPrizeCount = low16;
+            d.present |= PresentTopPrizeCount;
+            break;
+        case 6:
+            d.topPrizeAmount = value;
+            d.present |= PresentTopPrizeAmount;
+            break;
+        case 7:
+            d.secondPrizeCount = low16;
+            d.present |= PresentSecondPrizeCount;
+            break;
+        case 8:
+            d.secondPrizeAmount = value;
+            d.present |= PresentSecondPrizeAmount;
+            break;
+        case 9:
+            d.year = low16;
+            break;
+        case 10:
+            d.month = low8;
+            break;
+        case 11:
+            d.day = low8;
+            break;
+        case 12:
+            d.hour = low8;
+            break;
+        case 13:
+            d.minute = low8;
+            break;
         // Issues longer than 32 bits come in two parts: the thousands and the last three digits.
-        case 21: d.issue = widen(value) * 1000u + d.issue % 1000u; break;
-        case 22: d.issue = d.issue / 1000u * 1000u + widen(value); break;
-        default: break;
+        case 21:
+            d.issue = widen(value) * 1000u + d.issue % 1000u;
+            break;
+        case 22:
+            d.issue = d.issue / 1000u * 1000u + widen(value);
+            break;
+        default:
+            break;
         }
     }
 };
@@ -113,12 +147,24 @@ qsizetype DrawTemplate::parseToken(QByteArrayView bytes, qsizetype at, Step& ste
         return static_cast<qsizetype>(close + 1);
     }
     switch (letter) {
-    case 'c': step.op = Op::Chars; break;
-    case 'd': step.op = Op::Digits; break;
-    case 'k': step.op = Op::Digits; step.commas = true; break;
-    case 's': step.op = Op::Blanks; break;
-    case 'x': step.op = Op::Any; break;
-    default: return -1;
+    case 'c':
+        step.op = Op::Chars;
+        break;
+    case 'd':
+        step.op = Op::Digits;
+        break;
+    case 'k':
+        step.op = Op::Digits;
+        step.commas = true;
+        break;
+    case 's':
+        step.op = Op::Blanks;
+        break;
+    case 'x':
+        step.op = Op::Any;
+        break;
+    default:
+        return -1;
     }
     ++pos;
     step.field = readCount(text, pos);
@@ -142,12 +188,12 @@ qsizetype DrawTemplate::parseToken(QByteArrayView bytes, qsizetype at, Step& ste
 void DrawTemplate::compile(QByteArrayView bytes)
 {
     const View text(bytes.data(), static_cast<std::size_t>(bytes.size()));
-    QByteArray pending;     // literal text waiting to be compared at the next token
+    QByteArray pending; // literal text waiting to be compared at the next token
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t open = text.find('[', at);
         if (open == View::npos)
-            break;      // literal text after the last token is never compared
+            break; // literal text after the last token is never compared
         pending.append(text.data() + at, static_cast<qsizetype>(open - at));
         Step step;
         const qsizetype end = parseToken(bytes, static_cast<qsizetype>(open), step);

@@ -28,10 +28,10 @@ public:
     struct Step {
         Op op = Op::Compare;
         Width width = Width::Count;
-        bool commas = false;    // the k token: thousands separators are skipped
-        int field = 0;          // 0 when the token names none
-        int count = 0;          // the decimal width
-        QByteArray text;        // Compare and Optional: the literal; Any with * or n: the text to skip past
+        bool commas = false; // the k token: thousands separators are skipped
+        int field = 0; // 0 when the token names none
+        int count = 0; // the decimal width
+        QByteArray text; // Compare and Optional: the literal; Any with * or n: the text to skip past
     };
     const std::vector<Step>& steps() const { return m_steps; }
 

@@ -26,7 +26,7 @@ enum HistoryColumn : int {
 enum class ColumnAlign { Left, Centre, Right };
 
 struct ColumnColors {
-    unsigned text;       // 0xRRGGBB
+    unsigned text; // 0xRRGGBB
     unsigned background; // 0xRRGGBB
 };
 

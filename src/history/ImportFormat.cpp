@@ -23,7 +23,8 @@ ImportFormat::ImportFormat(QByteArrayView formatText)
 
 ImportFormat ImportFormat::fromSource(const DATAUPDATEURL& source)
 {
-    return ImportFormat(QByteArrayView(source.format, static_cast<qsizetype>(strnlen(source.format, sizeof source.format))));
+    return ImportFormat(
+        QByteArrayView(source.format, static_cast<qsizetype>(strnlen(source.format, sizeof source.format))));
 }
 
 bool ImportFormat::takeMarker(QByteArrayView& rest, QByteArrayView prefix, QByteArray& marker)

@@ -15,12 +15,9 @@ char lowerAscii(char c)
 
 } // namespace
 
-RecordParser::RecordParser(const ImportFormat& format, std::vector<NUMSTRUCT>& draws, const TYPESTRUCT& type,
-                           const KindFlags& flags)
-    : m_format(format)
-    , m_merge(draws, type, flags)
-    , m_mainCount(type.mainCount)
-    , m_window(new char[kWindowFill + 1])
+RecordParser::RecordParser(
+    const ImportFormat& format, std::vector<NUMSTRUCT>& draws, const TYPESTRUCT& type, const KindFlags& flags)
+    : m_format(format), m_merge(draws, type, flags), m_mainCount(type.mainCount), m_window(new char[kWindowFill + 1])
 {
 }
 
@@ -70,8 +67,8 @@ void RecordParser::processWindow(bool pageEnded)
     if (m_progress)
         m_progress(m_bytesRead);
     const std::string_view text(m_window.get(), static_cast<std::size_t>(m_length));
-    const std::string_view start(m_format.startMarker().constData(),
-                                 static_cast<std::size_t>(m_format.startMarker().size()));
+    const std::string_view start(
+        m_format.startMarker().constData(), static_cast<std::size_t>(m_format.startMarker().size()));
     const std::string_view end(m_format.endMarker().constData(), static_cast<std::size_t>(m_format.endMarker().size()));
     constexpr auto npos = std::string_view::npos;
 
@@ -89,8 +86,8 @@ void RecordParser::processWindow(bool pageEnded)
         }
         // With several start markers before one end marker, the record starts after the last of them.
         std::size_t open = at;
-        for (std::size_t next = text.find(start, open + start.size());
-             next != npos && next + start.size() <= close; next = text.find(start, open + start.size()))
+        for (std::size_t next = text.find(start, open + start.size()); next != npos && next + start.size() <= close;
+             next = text.find(start, open + start.size()))
             open = next;
         readRecord(open + start.size(), close);
         // The end marker may also be the next start marker (a line feed ends one line and starts the next).

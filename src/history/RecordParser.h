@@ -19,8 +19,8 @@ public:
     static constexpr qsizetype kWindowFill = 65535;
     static constexpr qsizetype kTailLimit = 32768;
 
-    RecordParser(const ImportFormat& format, std::vector<NUMSTRUCT>& draws, const TYPESTRUCT& type,
-                 const KindFlags& flags);
+    RecordParser(
+        const ImportFormat& format, std::vector<NUMSTRUCT>& draws, const TYPESTRUCT& type, const KindFlags& flags);
     ~RecordParser();
 
     // Called with the running byte count once per filled window and for the last, partly filled one.
@@ -44,8 +44,8 @@ private:
     DrawListMerge m_merge;
     int m_mainCount;
     std::unique_ptr<char[]> m_window;
-    qsizetype m_length = 0;     // bytes in the window
-    qsizetype m_fresh = 0;      // of them, read since the window was last processed
+    qsizetype m_length = 0; // bytes in the window
+    qsizetype m_fresh = 0; // of them, read since the window was last processed
     qint64 m_bytesRead = 0;
     bool m_finished = false;
     std::function<void(qint64)> m_progress;

@@ -21,7 +21,7 @@ DrawTable drawTable(const NUMSTRUCT& draw, const TYPESTRUCT& type)
 }
 
 BetHits hitsOf(const PurchaseList& list, const PURCHASEDATA& e, const NUMSTRUCT& draw, const TYPESTRUCT& type,
-               const KindFlags& flags, const DrawTable& table)
+    const KindFlags& flags, const DrawTable& table)
 {
     BetHits result;
     const uint8_t* numbers = list.mainNumbers(e);
@@ -49,7 +49,7 @@ BetHits hitsOf(const PurchaseList& list, const PURCHASEDATA& e, const NUMSTRUCT&
 } // namespace
 
 BetHits countHits(const PurchaseList& list, const PURCHASEDATA& entry, const NUMSTRUCT& draw, const TYPESTRUCT& type,
-                  const KindFlags& flags)
+    const KindFlags& flags)
 {
     return hitsOf(list, entry, draw, type, flags, drawTable(draw, type));
 }

@@ -15,6 +15,6 @@ struct BetHits {
     int specialHits = 0;
 };
 BetHits countHits(const PurchaseList& list, const PURCHASEDATA& entry, const NUMSTRUCT& draw, const TYPESTRUCT& type,
-                  const KindFlags& flags);
+    const KindFlags& flags);
 
 } // namespace sarvello

@@ -50,8 +50,7 @@ int drawMainCount(const TYPESTRUCT& type)
     return std::min<int>(type.mainCount, kMainNumberSlots);
 }
 
-QString purchaseCellText(const PurchaseList& list, int row, int column, const TYPESTRUCT& type,
-                         const KindFlags& flags)
+QString purchaseCellText(const PurchaseList& list, int row, int column, const TYPESTRUCT& type, const KindFlags& flags)
 {
     if (row < 0 || row >= list.size())
         return {};
@@ -72,7 +71,7 @@ QString purchaseCellText(const PurchaseList& list, int row, int column, const TY
 }
 
 QString winningNumbersText(const PurchaseList& list, const PURCHASEDATA& e, const NUMSTRUCT& draw,
-                           const TYPESTRUCT& type, const KindFlags& flags)
+    const TYPESTRUCT& type, const KindFlags& flags)
 {
     QString text;
     const uint8_t* numbers = list.mainNumbers(e);

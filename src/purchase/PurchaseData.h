@@ -11,11 +11,11 @@ namespace sarvello {
 #pragma pack(push, 1)
 
 struct PURCHASEDATA {
-    int32_t numberOffset = 0;   // first main number within the number block
-    int32_t specialOffset = 0;  // first special number within the special block; 0 without specials
-    uint8_t numberCount = 0;    // 1..10
-    uint8_t specialCount = 0;   // 0 = none
-    int8_t hits = -1;           // main numbers matched by the last prize check; -1 = not checked
+    int32_t numberOffset = 0; // first main number within the number block
+    int32_t specialOffset = 0; // first special number within the special block; 0 without specials
+    uint8_t numberCount = 0; // 1..10
+    uint8_t specialCount = 0; // 0 = none
+    int8_t hits = -1; // main numbers matched by the last prize check; -1 = not checked
     int8_t specialHits = -1;
     uint8_t reserved[4] = {0, 0, 0, 0};
     float score = 0.0f;

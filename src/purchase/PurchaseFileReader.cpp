@@ -63,7 +63,7 @@ bool PurchaseFileReader::read(QIODevice& file, PurchaseList& list)
         const auto* h = reinterpret_cast<const uint8_t*>(header.constData());
         const auto count = static_cast<int32_t>(le::load32(h + 32));
         const qint64 lengths[3] = {static_cast<int32_t>(le::load32(h + 36)), static_cast<int32_t>(le::load32(h + 40)),
-                                   static_cast<int32_t>(le::load32(h + 44))};
+            static_cast<int32_t>(le::load32(h + 44))};
         if (count < 0 || count > kMaxPurchaseEntries)
             return fail(QStringLiteral("the entry count %1 is out of range").arg(count));
         qint64 total = kPurchaseHeaderSize;
@@ -103,7 +103,7 @@ bool PurchaseFileReader::read(QIODevice& file, PurchaseList& list)
                 return fail(QStringLiteral("entry %1 points outside the special block").arg(i + 1));
         }
         list.setContents(std::move(entries), toBytes(numbers),
-                         withSpecials ? std::optional<std::vector<uint8_t>>(toBytes(specials)) : std::nullopt);
+            withSpecials ? std::optional<std::vector<uint8_t>>(toBytes(specials)) : std::nullopt);
     } catch (const std::bad_alloc&) {
         list.clear();
         return fail(QStringLiteral("out of memory"));

@@ -36,9 +36,7 @@ QByteArray PurchaseFileWriter::encode(const PurchaseList& list)
         const auto& numbers = list.numberBlock();
         const auto& specials = list.specialBlock();
         return std::pair(gzipCompress(QByteArrayView(numbers.data(), numbers.size())),
-                         list.hasSpecialBlock()
-                             ? gzipCompress(QByteArrayView(specials.data(), specials.size()))
-                             : QByteArray());
+            list.hasSpecialBlock() ? gzipCompress(QByteArrayView(specials.data(), specials.size())) : QByteArray());
     });
     const QByteArray entryBlock = gzipCompress(records);
     auto [numberBlock, specialBlock] = numberBlocks.get();

@@ -46,8 +46,8 @@ bool PurchaseList::grow(std::vector<uint8_t>& block, std::size_t extra, std::siz
     return true;
 }
 
-bool PurchaseList::addSelectedNumbers(const NextDrawSelection& selection, const TYPESTRUCT& type,
-                                      const KindFlags& flags)
+bool PurchaseList::addSelectedNumbers(
+    const NextDrawSelection& selection, const TYPESTRUCT& type, const KindFlags& flags)
 {
     if (type.mainCount != selection.mainCount || selection.mainCount < 1 || selection.mainCount > kMaxBetNumbers)
         return false;
@@ -114,7 +114,7 @@ int PurchaseList::addResultList(const ResultRows& results, const BetSource& sour
                 throw std::bad_alloc();
             m_hasSpecialBlock = true;
             std::copy(source.specialCandidates, source.specialCandidates + source.specialCount,
-                      m_specials.data() + specialStart);
+                m_specials.data() + specialStart);
         }
         const std::size_t needed = m_entries.size() + results.size();
         if (m_entries.capacity() < needed) {
@@ -162,7 +162,7 @@ void PurchaseList::removeEntry(int row)
 }
 
 void PurchaseList::setContents(std::vector<PURCHASEDATA> entries, std::optional<std::vector<uint8_t>> numbers,
-                               std::optional<std::vector<uint8_t>> specials)
+    std::optional<std::vector<uint8_t>> specials)
 {
     m_entries = std::move(entries);
     m_hasNumberBlock = numbers.has_value();

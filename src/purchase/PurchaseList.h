@@ -46,7 +46,7 @@ public:
 
     // Replaces the whole contents, as the readers do. The caller has checked every entry against the blocks.
     void setContents(std::vector<PURCHASEDATA> entries, std::optional<std::vector<uint8_t>> numbers,
-                     std::optional<std::vector<uint8_t>> specials);
+        std::optional<std::vector<uint8_t>> specials);
     // Access for reordering and filtering; entries keep pointing where they did.
     std::vector<PURCHASEDATA>& mutableEntries() { return m_entries; }
 

@@ -14,8 +14,8 @@ bool isPurchaseTextPath(const QString& path)
     return QFileInfo(path).suffix() == QLatin1String("txt");
 }
 
-bool savePurchaseList(const QString& path, PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags,
-                      const QDate& date)
+bool savePurchaseList(
+    const QString& path, PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date)
 {
     if (isPurchaseTextPath(path))
         return savePurchaseText(path, list, type, flags, date) != PurchaseTextResult::Failed;
@@ -33,8 +33,8 @@ bool promptSaveList(PurchaseList& list, const std::function<bool()>& save)
 {
     if (!list.changed)
         return true;
-    const Prompt::Answer answer = prompt().yesNoCancel(QStringLiteral("购买清单已经更改，是否保存？"),
-                                                       Prompt::Icon::Warning, defaultPromptTitle());
+    const Prompt::Answer answer = prompt().yesNoCancel(
+        QStringLiteral("购买清单已经更改，是否保存？"), Prompt::Icon::Warning, defaultPromptTitle());
     if (answer == Prompt::Answer::Cancel)
         return false;
     // Going on after a save that did not happen would drop the bets without the user having said so.

@@ -15,7 +15,7 @@ bool isPurchaseTextPath(const QString& path);
 
 // Saves the list in the format its name asks for. Returns false when writing failed.
 bool savePurchaseList(const QString& path, PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags,
-                      const QDate& date = QDate::currentDate());
+    const QDate& date = QDate::currentDate());
 // Loads the list from a text export or a purchase list file by its name. Returns false when nothing was loaded.
 bool loadPurchaseList(const QString& path, PurchaseList& list, const KindFlags& flags);
 

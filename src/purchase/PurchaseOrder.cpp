@@ -32,8 +32,7 @@ struct BetKey {
 
     bool equal(const PURCHASEDATA& a, const PURCHASEDATA& b) const
     {
-        if (a.numberCount != b.numberCount
-            || std::memcmp(list.mainNumbers(a), list.mainNumbers(b), a.numberCount) != 0)
+        if (a.numberCount != b.numberCount || std::memcmp(list.mainNumbers(a), list.mainNumbers(b), a.numberCount) != 0)
             return false;
         if (!withSpecials)
             return true;

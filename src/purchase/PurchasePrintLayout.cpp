@@ -29,8 +29,8 @@ int PurchasePrintLayout::pageCount(int entryCount) const
     return std::max(1, (std::max(entryCount, 0) + m_linesPerPage - 1) / m_linesPerPage);
 }
 
-QString PurchasePrintLayout::entryText(const PurchaseList& list, const PURCHASEDATA& e, const TYPESTRUCT& type,
-                                       const KindFlags& flags)
+QString PurchasePrintLayout::entryText(
+    const PurchaseList& list, const PURCHASEDATA& e, const TYPESTRUCT& type, const KindFlags& flags)
 {
     const bool twoDigits = flags.numberBase + type.poolSize - 1 >= 10;
     QString text;
@@ -45,8 +45,8 @@ QString PurchasePrintLayout::entryText(const PurchaseList& list, const PURCHASED
     return text;
 }
 
-std::vector<PrintLine> PurchasePrintLayout::pageLines(const PurchaseList& list, int page, const TYPESTRUCT& type,
-                                                      const KindFlags& flags, const QDate& date) const
+std::vector<PrintLine> PurchasePrintLayout::pageLines(
+    const PurchaseList& list, int page, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date) const
 {
     std::vector<PrintLine> lines;
     const int pages = pageCount(list.size());
@@ -61,8 +61,8 @@ std::vector<PrintLine> PurchasePrintLayout::pageLines(const PurchaseList& list, 
     for (int i = first; i < last; ++i, y += m_h)
         lines.push_back({y, entryText(list, list.entries()[static_cast<std::size_t>(i)], type, flags)});
     lines.push_back({m_bottom, underscores});
-    lines.push_back({m_bottom + m_h,
-                     QStringLiteral("第%1页/共%2页         总共 %3 注").arg(page).arg(pages).arg(list.size())});
+    lines.push_back(
+        {m_bottom + m_h, QStringLiteral("第%1页/共%2页         总共 %3 注").arg(page).arg(pages).arg(list.size())});
     return lines;
 }
 

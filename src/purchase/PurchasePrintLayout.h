@@ -29,12 +29,12 @@ public:
     int pageCount(int entryCount) const;
 
     // Every line of page `page` (1-based): title, underscores, entries, underscores, footer.
-    std::vector<PrintLine> pageLines(const PurchaseList& list, int page, const TYPESTRUCT& type,
-                                     const KindFlags& flags, const QDate& date) const;
+    std::vector<PrintLine> pageLines(
+        const PurchaseList& list, int page, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date) const;
 
     // The text of one entry line.
-    static QString entryText(const PurchaseList& list, const PURCHASEDATA& entry, const TYPESTRUCT& type,
-                             const KindFlags& flags);
+    static QString entryText(
+        const PurchaseList& list, const PURCHASEDATA& entry, const TYPESTRUCT& type, const KindFlags& flags);
 
 private:
     int m_h;

@@ -14,7 +14,7 @@ namespace sarvello {
 
 namespace {
 
-const char kUnderscores[] = "_________________________________________";  // 41
+const char kUnderscores[] = "_________________________________________"; // 41
 static_assert(sizeof kUnderscores == 42);
 
 // Appends `value` the way "%02d " (twoDigits) or "%2d " does.
@@ -80,8 +80,8 @@ QString purchaseDateText(const QDate& date)
     return QString::asprintf("(%d-%02d-%02d)", date.year(), date.month(), date.day());
 }
 
-QByteArray exportPurchaseText(const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags,
-                              const QDate& date)
+QByteArray exportPurchaseText(
+    const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date)
 {
     if (!list.hasNumberBlock())
         return {};
@@ -101,7 +101,7 @@ QByteArray exportPurchaseText(const PurchaseList& list, const TYPESTRUCT& type, 
             for (int i = 0; i < e.specialCount; ++i)
                 appendNumber(out, specials[i], twoDigits);
         }
-        out.chop(1);  // the trailing blank gives way to the line end
+        out.chop(1); // the trailing blank gives way to the line end
         out += "\r\n";
     }
     out += kUnderscores;
@@ -131,7 +131,8 @@ void importPurchaseText(const QByteArray& text, PurchaseList& list, const KindFl
                 scanLine(p, lineEnd, bet);
                 if (bet.mainCount > 0) {
                     // Offsets are 32-bit; a text that would pass them is more than any list can hold.
-                    if (mains.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) - 2 * kMaxBetNumbers)
+                    if (mains.size()
+                        > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) - 2 * kMaxBetNumbers)
                         throw std::bad_alloc();
                     if (!flags.positional) {
                         std::sort(bet.main, bet.main + bet.mainCount);
@@ -157,11 +158,11 @@ void importPurchaseText(const QByteArray& text, PurchaseList& list, const KindFl
     }
     const bool withSpecials = !specials.empty();
     list.setContents(std::move(entries), std::move(mains),
-                     withSpecials ? std::optional<std::vector<uint8_t>>(std::move(specials)) : std::nullopt);
+        withSpecials ? std::optional<std::vector<uint8_t>>(std::move(specials)) : std::nullopt);
 }
 
-PurchaseTextResult savePurchaseText(const QString& path, const PurchaseList& list, const TYPESTRUCT& type,
-                                    const KindFlags& flags, const QDate& date)
+PurchaseTextResult savePurchaseText(
+    const QString& path, const PurchaseList& list, const TYPESTRUCT& type, const KindFlags& flags, const QDate& date)
 {
     if (!list.hasNumberBlock())
         return PurchaseTextResult::NothingToWrite;

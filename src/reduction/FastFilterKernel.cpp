@@ -60,7 +60,7 @@ bool FastFilterKernel::eligible(const FilterPlan& plan, const NumberSet& set)
     if (plan.hasLatest && !drawBelow64(plan.latest, plan.context.mainCount))
         return false;
     return std::all_of(plan.window.begin(), plan.window.end(),
-                       [&](const NUMSTRUCT& draw) { return drawBelow64(draw, plan.context.mainCount); });
+        [&](const NUMSTRUCT& draw) { return drawBelow64(draw, plan.context.mainCount); });
 }
 
 FastFilterKernel::FastFilterKernel(const FilterPlan& plan, int64_t size)
@@ -126,7 +126,7 @@ void FastFilterKernel::setLane(int lane, const FilterRow& row)
         lo = std::clamp<int64_t>(row.lo, 0, 127);
         hi = std::clamp<int64_t>(row.hi, 0, 127);
         if (row.hi < 0 || row.lo > 127) {
-            lo = 127;    // no count can pass: counts never exceed 64
+            lo = 127; // no count can pass: counts never exceed 64
             hi = 0;
         }
         m_laneOn[lane / 8] = true;
@@ -145,8 +145,8 @@ void FastFilterKernel::buildTables(const FilterPlan& plan)
 
     // Rows measured on all numbers test the free numbers against bounds without the bankers' share.
     FilterRow tailHigh = plan.tailHigh;
-    const int64_t bankerHighTails = std::count_if(plan.bankers.begin(), plan.bankers.end(),
-                                                  [](uint8_t b) { return b % 10 >= 5; });
+    const int64_t bankerHighTails
+        = std::count_if(plan.bankers.begin(), plan.bankers.end(), [](uint8_t b) { return b % 10 >= 5; });
     tailHigh.lo -= bankerHighTails;
     tailHigh.hi -= bankerHighTails;
     const bool repeatOn = plan.hasLatest && plan.repeat.on;
@@ -225,7 +225,8 @@ void FastFilterKernel::buildWindow(const FilterPlan& plan)
         m_validBits[static_cast<std::size_t>(word)] |= bit;
         if (m_positional) {
             for (int position = 0; position < std::min(m_n, kMainNumberSlots); ++position)
-                m_window[(static_cast<std::size_t>(position) * 64 + draw.numbers[position]) * m_windowWords + word] |= bit;
+                m_window[(static_cast<std::size_t>(position) * 64 + draw.numbers[position]) * m_windowWords + word]
+                    |= bit;
         } else {
             for (int i = 0; i < mainCount; ++i)
                 m_window[static_cast<std::size_t>(draw.numbers[i]) * m_windowWords + word] |= bit;
@@ -367,8 +368,7 @@ void FastFilterKernel::movePlanes(
     m_prefixReachesMin = reaches;
 }
 
-template <bool Wide>
-SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
+template <bool Wide> SARVELLO_INLINE bool FastFilterKernel::test(const uint8_t* free)
 {
     const bool window = m_windowOn && !m_windowConstant;
     State s = m_start;
@@ -438,7 +438,8 @@ SARVELLO_INLINE bool FastFilterKernel::testState(const uint8_t* free, const Stat
         return false;
     // Each lane of (w | H) - lo keeps its high bit when count >= lo, and of (hi | H) - w when count <= hi.
     for (int w = 0; w < kLaneWords; ++w) {
-        if (m_laneOn[w] && ((((s.lanes[w] | kHighBits) - m_laneLo[w]) & (m_laneHi[w] - s.lanes[w]) & kHighBits) != kHighBits))
+        if (m_laneOn[w]
+            && ((((s.lanes[w] | kHighBits) - m_laneLo[w]) & (m_laneHi[w] - s.lanes[w]) & kHighBits) != kHighBits))
             return false;
     }
     if (m_tailSame.on && !m_tailSame.passes(m_total - std::popcount(s.tails)))
@@ -491,7 +492,7 @@ bool FastFilterKernel::passes(const uint8_t* free)
 }
 
 SARVELLO_INLINE void FastFilterKernel::loop(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end,
-                                            uint8_t step, int64_t& candidates, int64_t& survivors)
+    uint8_t step, int64_t& candidates, int64_t& survivors)
 {
     const uint8_t next = static_cast<uint8_t>(step + 1);
     int64_t counted = 0, passed = 0;
@@ -520,16 +521,14 @@ SARVELLO_INLINE void FastFilterKernel::loop(const uint8_t* combinations, uint8_t
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 // The same loop compiled for processors with a popcount instruction; without it every count is a library call.
-__attribute__((target("popcnt"))) void FastFilterKernel::loopWithPopcount(const uint8_t* combinations,
-                                                                          uint8_t* levels, int64_t begin,
-                                                                          int64_t end, uint8_t step,
-                                                                          int64_t& candidates, int64_t& survivors)
+__attribute__((target("popcnt"))) void FastFilterKernel::loopWithPopcount(const uint8_t* combinations, uint8_t* levels,
+    int64_t begin, int64_t end, uint8_t step, int64_t& candidates, int64_t& survivors)
 {
     loop(combinations, levels, begin, end, step, candidates, survivors);
 }
 
 void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
-                           int64_t& candidates, int64_t& survivors)
+    int64_t& candidates, int64_t& survivors)
 {
     if (__builtin_cpu_supports("popcnt"))
         loopWithPopcount(combinations, levels, begin, end, step, candidates, survivors);
@@ -538,13 +537,13 @@ void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t
 }
 #else
 void FastFilterKernel::loopWithPopcount(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end,
-                                        uint8_t step, int64_t& candidates, int64_t& survivors)
+    uint8_t step, int64_t& candidates, int64_t& survivors)
 {
     loop(combinations, levels, begin, end, step, candidates, survivors);
 }
 
 void FastFilterKernel::run(const uint8_t* combinations, uint8_t* levels, int64_t begin, int64_t end, uint8_t step,
-                           int64_t& candidates, int64_t& survivors)
+    int64_t& candidates, int64_t& survivors)
 {
     loop(combinations, levels, begin, end, step, candidates, survivors);
 }

@@ -23,7 +23,7 @@ public:
     // What run() returns when it was stopped: levels, step and last step are then exactly as before the run.
     static constexpr int64_t kCancelled = -2;
 
-    explicit FilterEngine(const MeasureContext& context) : m_context(context) {}
+    explicit FilterEngine(const MeasureContext& context) : m_context(context) { }
 
     void setCancelCheck(CancelCheck check) { m_cancel = std::move(check); }
 

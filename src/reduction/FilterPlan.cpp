@@ -29,8 +29,8 @@ void shift(FilterRow& r, int64_t share)
 
 } // namespace
 
-FilterPlan FilterPlan::prepare(const MeasureContext& context, const NumberSet& set, const FilterSettings& s,
-                               std::span<const NUMSTRUCT> history)
+FilterPlan FilterPlan::prepare(
+    const MeasureContext& context, const NumberSet& set, const FilterSettings& s, std::span<const NUMSTRUCT> history)
 {
     FilterPlan p;
     p.context = context;
@@ -106,8 +106,8 @@ FilterPlan FilterPlan::prepare(const MeasureContext& context, const NumberSet& s
     for (int i = 0; i < 5; ++i) {
         const int a = s.intervalA(i);
         const int b = s.intervalB(i);
-        p.spacing[i] = row(on.Interval[i] && valid(a) && valid(b) && lastPosition >= 1, s.intervalMin(i),
-                           s.intervalMax(i));
+        p.spacing[i]
+            = row(on.Interval[i] && valid(a) && valid(b) && lastPosition >= 1, s.intervalMin(i), s.intervalMax(i));
         p.spacingA[i] = std::clamp(std::min(a, b), 1, std::max(lastPosition, 1));
         p.spacingB[i] = std::clamp(std::max(a, b), 1, std::max(lastPosition, 1));
         if (p.spacingA[i] == p.spacingB[i])
@@ -116,8 +116,8 @@ FilterPlan FilterPlan::prepare(const MeasureContext& context, const NumberSet& s
 
     p.adjoint = row(on.Adjoint, s.ADJOINTMIN, s.ADJOINTMAX);
     p.repeat = row(on.Repeat, s.RepeatMin, s.RepeatMax);
-    p.mostRepeat = row(on.HistoryMostRepeat && valid(s.HISTORYMOSTREPEATAMOUNT), s.HISTORYMOSTREPEATMin,
-                       s.HISTORYMOSTREPEATMax);
+    p.mostRepeat
+        = row(on.HistoryMostRepeat && valid(s.HISTORYMOSTREPEATAMOUNT), s.HISTORYMOSTREPEATMin, s.HISTORYMOSTREPEATMax);
     if (p.mostRepeat.on) {
         const std::size_t taken = std::min<std::size_t>(history.size(), std::size_t(s.HISTORYMOSTREPEATAMOUNT));
         p.window.assign(history.end() - static_cast<std::ptrdiff_t>(taken), history.end());
@@ -135,8 +135,8 @@ bool FilterPlan::anyOn() const
         return std::any_of(rows.begin(), rows.end(), [](const FilterRow& r) { return r.on; });
     };
     return sum.on || average.on || oddSum.on || odd.on || big.on || anyRow(zone) || anyRow(div) || anyRow(group)
-        || tailSame.on || tailHigh.on || firstLast.on || anyRow(spacing) || span.on || success.on || ac.on
-        || adjoint.on || repeat.on || mostRepeat.on;
+        || tailSame.on || tailHigh.on || firstLast.on || anyRow(spacing) || span.on || success.on || ac.on || adjoint.on
+        || repeat.on || mostRepeat.on;
 }
 
 bool FilterPlan::passes(const uint8_t* free) const
@@ -159,13 +159,12 @@ bool FilterPlan::passes(const uint8_t* free) const
     for (int i = 0; i < 10; ++i) {
         if (!group[i].on)
             continue;
-        const int64_t count = std::count_if(freeNumbers.begin(), freeNumbers.end(),
-                                            [&](uint8_t x) { return groupMembers[i].test(x); });
+        const int64_t count
+            = std::count_if(freeNumbers.begin(), freeNumbers.end(), [&](uint8_t x) { return groupMembers[i].test(x); });
         if (!group[i].passes(count))
             return false;
     }
-    if ((tailSame.on && !tailSame.passes(all.sameTailCount()))
-        || (tailHigh.on && !tailHigh.passes(all.highTailCount()))
+    if ((tailSame.on && !tailSame.passes(all.sameTailCount())) || (tailHigh.on && !tailHigh.passes(all.highTailCount()))
         || (firstLast.on && !firstLast.passes(all.firstLastSpacing())))
         return false;
     for (int i = 0; i < 5; ++i) {

@@ -27,8 +27,8 @@ struct FilterRow {
 // test the free numbers alone. The rows not listed as additive test bankers and free numbers together.
 struct FilterPlan {
     MeasureContext context;
-    int freeCount = 0;      // n
-    int total = 0;          // N = m + n
+    int freeCount = 0; // n
+    int total = 0; // N = m + n
     std::vector<uint8_t> bankers;
 
     // Additive rows: bounds for the free numbers alone.
@@ -52,7 +52,7 @@ struct FilterPlan {
     std::vector<NUMSTRUCT> window;
 
     static FilterPlan prepare(const MeasureContext& context, const NumberSet& set, const FilterSettings& settings,
-                              std::span<const NUMSTRUCT> history);
+        std::span<const NUMSTRUCT> history);
 
     bool anyOn() const;
     // The plain test of one combination's free numbers, used when the fast path cannot take the set.

@@ -18,15 +18,15 @@ int FilterSettings::intervalB(int row) const
 
 int FilterSettings::intervalMin(int row) const
 {
-    const int values[] = {INTERVALJOINT1MIN, INTERVALJOINT2MIN, INTERVALJOINT3MIN, INTERVALJOINT4MIN,
-                          INTERVALJOINT5MIN};
+    const int values[]
+        = {INTERVALJOINT1MIN, INTERVALJOINT2MIN, INTERVALJOINT3MIN, INTERVALJOINT4MIN, INTERVALJOINT5MIN};
     return values[row];
 }
 
 int FilterSettings::intervalMax(int row) const
 {
-    const int values[] = {INTERVALJOINT1MAX, INTERVALJOINT2MAX, INTERVALJOINT3MAX, INTERVALJOINT4MAX,
-                          INTERVALJOINT5MAX};
+    const int values[]
+        = {INTERVALJOINT1MAX, INTERVALJOINT2MAX, INTERVALJOINT3MAX, INTERVALJOINT4MAX, INTERVALJOINT5MAX};
     return values[row];
 }
 

@@ -70,8 +70,8 @@ int64_t NumberSetGenerator::binomial(int v, int k)
     return static_cast<int64_t>(result);
 }
 
-bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::span<const uint8_t> bankerNumbers,
-                                  int K, int T, std::span<const uint8_t> specialNumbers, NumberSet& out)
+bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::span<const uint8_t> bankerNumbers, int K,
+    int T, std::span<const uint8_t> specialNumbers, NumberSet& out)
 {
     out = NumberSet{};
     m_cancelled = false;
@@ -119,7 +119,7 @@ bool NumberSetGenerator::generate(std::span<const uint8_t> chosenNumbers, std::s
         const QString path = m_wheelTablePath.isEmpty() ? WheelTable::defaultPath() : m_wheelTablePath;
         if (!table.load(path)) {
             m_missingWheel = QStringLiteral("无法读取旋转矩阵表“%1”。").arg(QDir::toNativeSeparators(path));
-            return false;   // no message: the panel shows an empty result
+            return false; // no message: the panel shows an empty result
         }
         if (!table.lookUp(v, k, t, blocks)) {
             m_missingWheel = QStringLiteral("旋转矩阵表“%1”中没有 C(%2,%3,%4) 的矩阵。")
@@ -210,8 +210,8 @@ bool NumberSetGenerator::allSubsets(const std::vector<uint8_t>& sorted, int k, i
     return written == count;
 }
 
-bool NumberSetGenerator::generatePositional(const std::vector<std::vector<int>>& picks,
-                                            std::span<const int> specialBalls, int numberBase, NumberSet& out)
+bool NumberSetGenerator::generatePositional(
+    const std::vector<std::vector<int>>& picks, std::span<const int> specialBalls, int numberBase, NumberSet& out)
 {
     out = NumberSet{};
     m_cancelled = false;

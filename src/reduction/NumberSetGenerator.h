@@ -33,17 +33,17 @@ public:
 
     // The ordinary panel: `chosen` are the picked numbers that are not bankers, K numbers per bet, guarantee T.
     bool generate(std::span<const uint8_t> chosen, std::span<const uint8_t> bankers, int K, int T,
-                  std::span<const uint8_t> specials, NumberSet& out);
+        std::span<const uint8_t> specials, NumberSet& out);
     // The smart pick's panel: every K-subset (or the single block when K covers all).
     bool generateSmartPick(std::span<const uint8_t> chosen, std::span<const uint8_t> bankers, int K,
-                           std::span<const uint8_t> specials, NumberSet& out)
+        std::span<const uint8_t> specials, NumberSet& out)
     {
         return generate(chosen, bankers, K, K, specials, out);
     }
     // The positional panel: per position the ball positions picked in its pool, and those of the special pool.
     // Numbers are stored as ball position + numberBase, so types whose digits start at 1 get their face values.
-    bool generatePositional(const std::vector<std::vector<int>>& picks, std::span<const int> specialBalls,
-                            int numberBase, NumberSet& out);
+    bool generatePositional(
+        const std::vector<std::vector<int>>& picks, std::span<const int> specialBalls, int numberBase, NumberSet& out);
 
     // Why the last generate() failed without a message: the wheel table could not be read or holds no blocks for
     // the wheel asked for (the panel then shows an empty result). Empty otherwise.

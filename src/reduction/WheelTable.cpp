@@ -157,7 +157,8 @@ bool WheelTable::decode(const TRecord& record, WheelBlocks& result)
         if (!inflated.ok)
             return fail(name + QStringLiteral(": the compressed data is damaged"));
         if (inflated.data.size() != expected)
-            return fail(name + QStringLiteral(": the data holds %1 bytes, not %2").arg(inflated.data.size()).arg(expected));
+            return fail(
+                name + QStringLiteral(": the data holds %1 bytes, not %2").arg(inflated.data.size()).arg(expected));
         result.blocks = inflated.data;
     } else {
         if (record.length != expected)
@@ -168,10 +169,11 @@ bool WheelTable::decode(const TRecord& record, WheelBlocks& result)
     const auto* p = reinterpret_cast<const uint8_t*>(result.blocks.constData());
     for (qint64 i = 0; i < expected; ++i) {
         if (p[i] < 1 || p[i] > result.v)
-            return fail(name + QStringLiteral(": block %1 holds the index %2, outside 1..%3")
-                                   .arg(i / result.k + 1)
-                                   .arg(p[i])
-                                   .arg(result.v));
+            return fail(name
+                + QStringLiteral(": block %1 holds the index %2, outside 1..%3")
+                      .arg(i / result.k + 1)
+                      .arg(p[i])
+                      .arg(result.v));
     }
     result.count = record.count;
     return true;

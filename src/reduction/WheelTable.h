@@ -12,9 +12,9 @@ namespace sarvello {
 struct WheelHeader {
     int maxV = 0;
     int minV = 0;
-    int maxK = 0;     // the number-set panel lists K = 3 ... maxK
+    int maxK = 0; // the number-set panel lists K = 3 ... maxK
     int maxT = 0;
-    uint32_t recordCount = 0;   // T records in the file
+    uint32_t recordCount = 0; // T records in the file
     uint32_t vTableOffset = 0;
     uint32_t kBase = 0;
     uint32_t tBase = 0;

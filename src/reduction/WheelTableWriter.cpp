@@ -47,7 +47,11 @@ bool WheelTableWriter::setBlocks(const WheelBlocks& blocks)
     }
     if (blocks.count == 0 || static_cast<qint64>(blocks.count) * k != blocks.blocks.size()) {
         m_error = QStringLiteral("C(%1,%2,%3): %4 blocks do not match %5 bytes")
-                      .arg(v).arg(k).arg(t).arg(blocks.count).arg(blocks.blocks.size());
+                      .arg(v)
+                      .arg(k)
+                      .arg(t)
+                      .arg(blocks.count)
+                      .arg(blocks.blocks.size());
         return false;
     }
     for (const char byte : blocks.blocks) {
@@ -81,7 +85,10 @@ QByteArray WheelTableWriter::build()
     const auto inByte = [](int value) { return value >= 0 && value <= 255; };
     if (m_minV < 1 || m_minV > m_maxV || !inByte(m_maxV) || !inByte(m_maxK) || !inByte(m_maxT)) {
         m_error = QStringLiteral("the header values %1, %2, %3, %4 do not fit a wheel table")
-                      .arg(m_maxV).arg(m_minV).arg(m_maxK).arg(m_maxT);
+                      .arg(m_maxV)
+                      .arg(m_minV)
+                      .arg(m_maxK)
+                      .arg(m_maxT);
         return {};
     }
     QByteArray vTable, kTables, tRecords, data;

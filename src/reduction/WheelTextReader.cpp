@@ -19,7 +19,7 @@ bool nextPiece(QByteArrayView text, qsizetype& position, QByteArrayView& piece)
     while (end < limit && text[end] != '\n')
         ++end;
     if (end < limit)
-        ++end;    // the line feed belongs to its line
+        ++end; // the line feed belongs to its line
     piece = text.sliced(position, end - position);
     position = end;
     return true;
@@ -138,7 +138,7 @@ WheelTextResult WheelTextReader::readBytes(const QByteArray& bytes, int v, int k
     qsizetype position = 0;
     QByteArrayView line;
     if (!nextPiece(text, position, line))
-        return result;    // NotFound: the first line cannot be read
+        return result; // NotFound: the first line cannot be read
     int lineNumber = 1;
     if (line.contains('C') || line.contains('c')) {
         qint64 header[4];

@@ -17,21 +17,21 @@ namespace sarvello {
 // What reading one text block file gave.
 struct WheelTextResult {
     enum class Status {
-        Ok,             // blocks read; `declared` is the header's count or -1
-        NotFound,       // no name opened, or the first line could not be read
+        Ok, // blocks read; `declared` is the header's count or -1
+        NotFound, // no name opened, or the first line could not be read
         HeaderMismatch, // the header names another (v, k, t); the whole run ends
-        HeaderOnly,     // a header line followed by nothing
-        CountMismatch,  // read a number of blocks other than the header declared
-        BadIndex,       // a block holds a number outside 1 ... v
-        TooLarge,       // more blocks than a wheel table holds
-        ReadError,      // the transfer failed; `error` says why
-        Stopped,        // the user stopped the run while the file was read
+        HeaderOnly, // a header line followed by nothing
+        CountMismatch, // read a number of blocks other than the header declared
+        BadIndex, // a block holds a number outside 1 ... v
+        TooLarge, // more blocks than a wheel table holds
+        ReadError, // the transfer failed; `error` says why
+        Stopped, // the user stopped the run while the file was read
     };
     Status status = Status::NotFound;
-    QString fileName;       // the name that opened, or the last one tried
-    WheelBlocks blocks;     // the blocks read (for Ok, and as far as read otherwise)
-    qint64 declared = -1;   // the header's block count, -1 when it declares none
-    int badLine = 0;        // BadIndex: the line number and the number found there
+    QString fileName; // the name that opened, or the last one tried
+    WheelBlocks blocks; // the blocks read (for Ok, and as far as read otherwise)
+    qint64 declared = -1; // the header's block count, -1 when it declares none
+    int badLine = 0; // BadIndex: the line number and the number found there
     int badValue = 0;
     QString error;
 

@@ -22,8 +22,8 @@ CLSPlaceholderView::CLSPlaceholderView(int command, const QString& viewName, QWi
     title->setFont(big);
     title->setAlignment(Qt::AlignCenter);
 
-    auto* note = new QLabel(QStringLiteral("“%1”视图在这个版本中还没有提供。\n请先使用历史数据（F1）。").arg(viewName),
-                            this);
+    auto* note
+        = new QLabel(QStringLiteral("“%1”视图在这个版本中还没有提供。\n请先使用历史数据（F1）。").arg(viewName), this);
     note->setObjectName(QStringLiteral("placeholderNote"));
     note->setAlignment(Qt::AlignCenter);
 

@@ -11,8 +11,8 @@
 #include "shell/CLSStartView.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
-#include "shell/ViewTable.h"
 #include "shell/GuideWindow.h"
+#include "shell/ViewTable.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -121,7 +121,8 @@ void CMainFrame::buildFileMenu()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     m_fileMenu->setObjectName(QStringLiteral("menuFile"));
-    addCommand(m_fileMenu, CmdNewType, QStringLiteral("添加新的彩票类型\tCtrl+N(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addCommand(
+        m_fileMenu, CmdNewType, QStringLiteral("添加新的彩票类型\tCtrl+N(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
     m_typeMenu = m_fileMenu->addMenu(QStringLiteral("选择现有的彩票类型(&C)"));
     m_typeMenu->setObjectName(QStringLiteral("menuTypes"));
     auto* scrolling = new ScrollingMenuStyle;

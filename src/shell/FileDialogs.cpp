@@ -27,8 +27,8 @@ QString runDialog(QWidget* parent, const FileDialogRequest& request)
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N)："));
-    dialog.setLabelText(QFileDialog::FileType,
-                        request.save ? QStringLiteral("保存类型：") : QStringLiteral("文件类型："));
+    dialog.setLabelText(
+        QFileDialog::FileType, request.save ? QStringLiteral("保存类型：") : QStringLiteral("文件类型："));
     dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
     if (dialog.exec() != QDialog::Accepted)
@@ -50,7 +50,7 @@ QString askOpenFileName(QWidget* parent, const QString& caption, const QString& 
 }
 
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter,
-                        const QString& defaultSuffix)
+    const QString& defaultSuffix)
 {
     const FileDialogRequest request{true, caption, directory, filter, defaultSuffix};
     return hook() ? hook()(request) : runDialog(parent, request);

@@ -24,6 +24,6 @@ void setFileDialogHook(FileDialogHook hook);
 
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter);
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter,
-                        const QString& defaultSuffix = {});
+    const QString& defaultSuffix = {});
 
 } // namespace sarvello

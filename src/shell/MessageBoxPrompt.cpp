@@ -55,8 +55,8 @@ Prompt::Answer MessageBoxPrompt::askWithDetail(
         break;
     }
     // The program speaks Chinese, also where Qt would name its standard buttons in English.
-    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {{QMessageBox::Ok, "确定"},
+        {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
     for (const auto& [button, caption] : captions) {
         if (QAbstractButton* shown = box.button(button))
             shown->setText(QString::fromUtf8(caption));

@@ -74,9 +74,8 @@ TEST_F(CliDataTest, CsvRoundTripThroughImportKeepsSources)
     ASSERT_TRUE(writeFile(m_dir.filePath(QStringLiteral("in.csv")), lines.join('\n') + '\n'));
 
     QByteArray out;
-    ASSERT_EQ(runProgram(kCli, {QStringLiteral("import-csv"), file(), m_dir.filePath(QStringLiteral("in.csv"))},
-                         &out),
-              0);
+    ASSERT_EQ(
+        runProgram(kCli, {QStringLiteral("import-csv"), file(), m_dir.filePath(QStringLiteral("in.csv"))}, &out), 0);
     EXPECT_EQ(QString::fromUtf8(out), QStringLiteral("added: 1\nchanged: 1\nrejected: 1 (lines 6)\n"));
     const DataFileLoad load = loadDataFile(file());
     ASSERT_TRUE(load.ok);

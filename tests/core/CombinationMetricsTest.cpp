@@ -61,12 +61,12 @@ TEST(CombinationMetrics, EdgeCases)
 TEST(CombinationMetrics, HistoryMeasures)
 {
     const NUMSTRUCT latest = makeDraw(3, {2, 8, 15, 20, 27, 33});
-    const std::vector<NUMSTRUCT> history = {makeDraw(1, {1, 2, 3, 4, 5, 6}), makeDraw(2, {1, 2, 3, 30, 31, 32}),
-                                            latest};
+    const std::vector<NUMSTRUCT> history
+        = {makeDraw(1, {1, 2, 3, 4, 5, 6}), makeDraw(2, {1, 2, 3, 30, 31, 32}), latest};
     const CombinationMetrics m = measure(kPool33, {3, 9, 16, 21}, {1, 2});
-    EXPECT_EQ(m.repeatsWith(latest), 1);            // 2 (a banker)
-    EXPECT_EQ(m.neighboursOf(latest), 4);           // 2 (by 1 and 3), 8 (by 9), 15 (by 16), 20 (by 21)
-    EXPECT_EQ(m.largestRepeat(history, 50), 3);     // all three draws looked at
+    EXPECT_EQ(m.repeatsWith(latest), 1); // 2 (a banker)
+    EXPECT_EQ(m.neighboursOf(latest), 4); // 2 (by 1 and 3), 8 (by 9), 15 (by 16), 20 (by 21)
+    EXPECT_EQ(m.largestRepeat(history, 50), 3); // all three draws looked at
     EXPECT_EQ(m.largestRepeat(history, 1), 1);
     EXPECT_EQ(m.largestRepeat(history, 0), 0);
     EXPECT_EQ(m.largestRepeat({}, 50), 0);
@@ -100,11 +100,12 @@ TEST(FilterSettings, ReadsTheIniFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("filters.ini"));
-    ASSERT_TRUE(writeFile(path, "[FilterSettings]\nACMin=4\nACMax=9\nSumMin=abc\nSumMax=120\nOddMin=-1\nOddMax=3\n"
-                                "DIVISOR=4\nINTERVALINDEXa1=7\nHISTORYMOSTREPEATAMOUNT=\n\n"
-                                "[Enabled]\nAC=1\nSum=1\nOdd=1\nZone2=1\nGroup3=1\nBig=0\n\n"
-                                "[Zones]\nZone2Lo=10\nZone2Hi=5\nZone2Min=1\nZone2Max=2\n\n"
-                                "[Groups]\nGroup3=3,7, 12\nGroup3Min=1\nGroup3Max=2\nGroup4=3,7,x\nGroup5=3,300\n"));
+    ASSERT_TRUE(writeFile(path,
+        "[FilterSettings]\nACMin=4\nACMax=9\nSumMin=abc\nSumMax=120\nOddMin=-1\nOddMax=3\n"
+        "DIVISOR=4\nINTERVALINDEXa1=7\nHISTORYMOSTREPEATAMOUNT=\n\n"
+        "[Enabled]\nAC=1\nSum=1\nOdd=1\nZone2=1\nGroup3=1\nBig=0\n\n"
+        "[Zones]\nZone2Lo=10\nZone2Hi=5\nZone2Min=1\nZone2Max=2\n\n"
+        "[Groups]\nGroup3=3,7, 12\nGroup3Min=1\nGroup3Max=2\nGroup4=3,7,x\nGroup5=3,300\n"));
     FilterSettings s;
     QString error;
     ASSERT_TRUE(FilterSettings::loadIni(path, s, error));
@@ -115,7 +116,7 @@ TEST(FilterSettings, ReadsTheIniFile)
     EXPECT_EQ(s.OddMin, FilterSettings::kInvalid);
     EXPECT_EQ(s.DIVISOR, 4);
     EXPECT_EQ(s.INTERVALINDEXa1, 7);
-    EXPECT_EQ(s.INTERVALINDEXa2, FilterSettings::kInvalid);     // missing: invalid, as on the pages
+    EXPECT_EQ(s.INTERVALINDEXa2, FilterSettings::kInvalid); // missing: invalid, as on the pages
     EXPECT_EQ(s.HISTORYMOSTREPEATAMOUNT, FilterSettings::kInvalid);
     EXPECT_TRUE(s.enabled.AC);
     EXPECT_TRUE(s.enabled.Sum);

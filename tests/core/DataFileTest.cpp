@@ -1,5 +1,5 @@
-#include "core/ByteOrder.h"
 #include "core/DataFile.h"
+#include "core/ByteOrder.h"
 #include "core/Gzip.h"
 
 #include "support/TestFiles.h"
@@ -67,7 +67,7 @@ Loaded loadBytes(QByteArray bytes)
 // A device that fails every write after `budget` bytes, to prove write errors surface.
 class FailDevice : public QBuffer {
 public:
-    explicit FailDevice(qint64 budget) : m_budget(budget) {}
+    explicit FailDevice(qint64 budget) : m_budget(budget) { }
 
 protected:
     qint64 writeData(const char* data, qint64 len) override
@@ -186,7 +186,7 @@ TEST_F(DataFileTest, BrokenFilesGiveTheirMessages)
         {"version 0x01000001", version1, {}, {}, 3},
         {"short type record", version1.left(28 + 40), QStringLiteral("文件数据信息损坏！"), {}, 0},
         {"draw block shorter than its size", version1.left(version1.size() - 1), {}, QStringLiteral("文件数据损坏！"),
-         0},
+            0},
         {"draw block size of 4 GiB", hugeBlock, {}, QStringLiteral("文件数据损坏！"), 0},
         {"corrupted gzip", buildFile(counted, {}, corrupted), {}, QStringLiteral("文件数据损坏！"), -1},
         {"count larger than the stream", buildFile(lying, {}, good), {}, {}, 3},
@@ -280,12 +280,12 @@ TEST_F(DataFileTest, DrawOnlyUpdateKeepsSourcesAndLeavesAnUnreadTail)
     ASSERT_EQ(saveDataFile(path("u.vrd"), type, sources, makeHistory(500)), QString());
     const QByteArray before = readFile(path("u.vrd"));
 
-    TYPESTRUCT update = m_type;   // knows nothing of the file's URL block
+    TYPESTRUCT update = m_type; // knows nothing of the file's URL block
     const std::vector<NUMSTRUCT> fewer = makeHistory(2);
     ASSERT_EQ(updateDrawsInFile(path("u.vrd"), update, fewer), QString());
     EXPECT_EQ(update.urlBlockSize, type.urlBlockSize);
     const QByteArray after = readFile(path("u.vrd"));
-    EXPECT_EQ(after.size(), before.size());   // the old tail stays
+    EXPECT_EQ(after.size(), before.size()); // the old tail stays
     EXPECT_EQ(after.mid(kUrlBlockOffset, type.urlBlockSize), before.mid(kUrlBlockOffset, type.urlBlockSize));
 
     const DataFileLoad load = loadDataFile(path("u.vrd"));
@@ -331,9 +331,9 @@ TEST_F(DataFileTest, TooManyDrawsAreRefusedAndTheFileStays)
 
     TYPESTRUCT tooMany = m_type;
     EXPECT_EQ(saveDataFile(path("big.vrd"), tooMany, {}, makeHistory(65536)),
-              QStringLiteral("开奖记录超过 65535 期，无法保存！"));
+        QStringLiteral("开奖记录超过 65535 期，无法保存！"));
     EXPECT_EQ(updateDrawsInFile(path("big.vrd"), tooMany, makeHistory(65536)),
-              QStringLiteral("开奖记录超过 65535 期，无法保存！"));
+        QStringLiteral("开奖记录超过 65535 期，无法保存！"));
     EXPECT_EQ(readFile(path("big.vrd")), before);
 
     TYPESTRUCT most = m_type;
@@ -372,11 +372,12 @@ TEST_F(DataFileTest, OtherGzipImplementationsInterchange)
 
     // A draw block compressed by Python's gzip module.
     QByteArray fromPython;
-    ASSERT_EQ(runProgram(python,
-                         {QStringLiteral("-c"),
-                          QStringLiteral("import gzip,sys; sys.stdout.buffer.write(gzip.compress(sys.stdin.buffer.read(), 9))")},
-                         &fromPython, nullptr, raw),
-              0);
+    ASSERT_EQ(
+        runProgram(python,
+            {QStringLiteral("-c"),
+                QStringLiteral("import gzip,sys; sys.stdout.buffer.write(gzip.compress(sys.stdin.buffer.read(), 9))")},
+            &fromPython, nullptr, raw),
+        0);
     TYPESTRUCT type = m_type;
     type.compressed = 1;
     type.drawCount = 300;

@@ -14,8 +14,8 @@ TEST(DrawCsv, WritesEmptyCellsForMissingFields)
     d.present = PresentYear;
     d.year = 2024;
     EXPECT_EQ(drawsToCsv(type, {d}),
-              QStringLiteral("issue,n1,n2,n3,special,sales,topPrizeCount,topPrizeAmount,secondPrizeCount,"
-                             "secondPrizeAmount,year,month,day,hour,minute\n7,7,3,7,,,,,,,2024,,,,\n"));
+        QStringLiteral("issue,n1,n2,n3,special,sales,topPrizeCount,topPrizeAmount,secondPrizeCount,"
+                       "secondPrizeAmount,year,month,day,hour,minute\n7,7,3,7,,,,,,,2024,,,,\n"));
 }
 
 TEST(DrawCsv, MergeAddsReplacesDropsAndRejects)
@@ -26,12 +26,12 @@ TEST(DrawCsv, MergeAddsReplacesDropsAndRejects)
     const QString csv = QStringLiteral(
         "issue,n1,n2,n3,n4,n5,n6,special,sales,topPrizeCount,topPrizeAmount,secondPrizeCount,secondPrizeAmount,"
         "year,month,day,hour,minute\r\n"
-        "999,6,5,4,3,2,1,7,,,,,,,,,,\r\n"            // the stored draw, unsorted: dropped
-        "1000,1,2,3,4,5,6,8,100,,,,,2024,2,29,21,30\r\n"  // new
-        "1001,1,2,3,4,5,6,17,,,,,,,,,,\r\n"           // special outside its pool
-        "1002,1,2,3,4,5,6,8,,,,,,2024,2,30,,\r\n"     // 30 February
-        "1003,1,2,3,4,5\r\n"                          // a cell short
-        "999,1,2,3,4,5,6,9,,,,,,,,,,\r\n");           // differing: replaces
+        "999,6,5,4,3,2,1,7,,,,,,,,,,\r\n" // the stored draw, unsorted: dropped
+        "1000,1,2,3,4,5,6,8,100,,,,,2024,2,29,21,30\r\n" // new
+        "1001,1,2,3,4,5,6,17,,,,,,,,,,\r\n" // special outside its pool
+        "1002,1,2,3,4,5,6,8,,,,,,2024,2,30,,\r\n" // 30 February
+        "1003,1,2,3,4,5\r\n" // a cell short
+        "999,1,2,3,4,5,6,9,,,,,,,,,,\r\n"); // differing: replaces
     const CsvMergeResult result = mergeCsvDraws(type, deriveKindFlags(1), csv, draws);
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.changed, 1);

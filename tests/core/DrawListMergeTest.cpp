@@ -35,7 +35,7 @@ NUMSTRUCT randomDraw(std::mt19937& random)
     NUMSTRUCT d{};
     d.issue = 1 + random() % 12;
     for (int i = 0; i < 3; ++i)
-        d.numbers[i] = static_cast<uint8_t>(1 + random() % 6);    // repeats and out-of-pool values are checked
+        d.numbers[i] = static_cast<uint8_t>(1 + random() % 6); // repeats and out-of-pool values are checked
     d.specialNumber = static_cast<uint8_t>(random() % 4);
     d.present = random() % 0x80;
     d.sales = static_cast<int32_t>(random() % 2);

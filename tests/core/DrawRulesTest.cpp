@@ -1,5 +1,5 @@
-#include "core/CurrentType.h"
 #include "core/DrawRules.h"
+#include "core/CurrentType.h"
 #include "core/Records.h"
 
 #include "support/TestFiles.h"
@@ -19,8 +19,13 @@ TEST(KindFlags, FollowTheKindTable)
         KindFlags expected;
     };
     const Case cases[] = {
-        {0, {0, 0, 0, 0, 1}}, {1, {1, 0, 1, 0, 1}}, {2, {0, 1, 1, 1, 0}}, {3, {1, 0, 1, 0, 1}},
-        {4, {1, 0, 1, 0, 1}}, {5, {1, 0, 1, 0, 1}}, {6, {0, 1, 1, 1, 1}},
+        {0, {0, 0, 0, 0, 1}},
+        {1, {1, 0, 1, 0, 1}},
+        {2, {0, 1, 1, 1, 0}},
+        {3, {1, 0, 1, 0, 1}},
+        {4, {1, 0, 1, 0, 1}},
+        {5, {1, 0, 1, 0, 1}},
+        {6, {0, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         const KindFlags f = deriveKindFlags(c.kind);
@@ -47,15 +52,14 @@ TEST(CheckDraw, AcceptsAndRejectsByKind)
     };
     const Case cases[] = {
         {"kind 0 special equal to a main number", makeType("a", 0, 30, 7, 1), makeDraw(1, {1, 2, 3, 4, 5, 6, 7}, 7),
-         false},
+            false},
         {"kind 0 special apart", makeType("a", 0, 30, 7, 1), makeDraw(1, {1, 2, 3, 4, 5, 6, 7}, 8), true},
-        {"kind 0 without special ignores it", makeType("a", 0, 30, 7, 0), makeDraw(1, {1, 2, 3, 4, 5, 6, 7}, 7),
-         true},
+        {"kind 0 without special ignores it", makeType("a", 0, 30, 7, 0), makeDraw(1, {1, 2, 3, 4, 5, 6, 7}, 7), true},
         {"kind 1 special equal to a main number", makeType("a", 1, 33, 6, 16), makeDraw(1, {1, 2, 3, 4, 5, 6}, 6),
-         true},
+            true},
         {"kind 1 special outside its pool", makeType("a", 1, 33, 6, 16), makeDraw(1, {1, 2, 3, 4, 5, 6}, 17), false},
         {"kind 1 main number outside the pool", makeType("a", 1, 33, 6, 16), makeDraw(1, {1, 2, 3, 4, 5, 34}, 1),
-         false},
+            false},
         {"kind 1 number 0", makeType("a", 1, 33, 6, 16), makeDraw(1, {0, 2, 3, 4, 5, 6}, 1), false},
         {"kind 2 repeated digits", makeType("a", 2, 10, 3, 0), makeDraw(1, {3, 3, 7}), true},
         {"kind 2 digit 10", makeType("a", 2, 10, 3, 0), makeDraw(1, {3, 10, 7}), false},
@@ -84,8 +88,8 @@ TEST(CheckDraw, SortsExceptDigitGamesAndStopsEarlyOnDuplicates)
     EXPECT_EQ(digits.numbers[2], 7);
 
     NUMSTRUCT lotto = makeDraw(1, {30, 2, 17, 9, 1, 25});
-    EXPECT_TRUE(checkDraw(makeType("l", 1, 33, 6, 16), lotto = makeDraw(1, {30, 2, 17, 9, 1, 25}, 3),
-                          deriveKindFlags(1)));
+    EXPECT_TRUE(
+        checkDraw(makeType("l", 1, 33, 6, 16), lotto = makeDraw(1, {30, 2, 17, 9, 1, 25}, 3), deriveKindFlags(1)));
     const uint8_t sorted[] = {1, 2, 9, 17, 25, 30};
     EXPECT_EQ(std::memcmp(lotto.numbers, sorted, 6), 0);
 
@@ -159,7 +163,7 @@ TEST(CompareAndMerge, YearDifferenceAndMonthDayRules)
     EXPECT_EQ(t.minute, 0);
 
     NUMSTRUCT u = t;
-    u.hour = 5;   // only the hour differs: still the same draw
+    u.hour = 5; // only the hour differs: still the same draw
     EXPECT_EQ(compareAndMerge(&u, &s), 0);
     u.day = 5;
     EXPECT_EQ(compareAndMerge(&u, &s), 1);
@@ -171,8 +175,8 @@ TEST(MonthDayValid, Table)
         int month, day;
         bool valid;
     };
-    const Case cases[] = {{2, 29, true}, {2, 30, false}, {4, 31, false}, {4, 30, true}, {13, 1, false},
-                          {1, 0, false}, {1, 31, true}, {12, 31, true}, {0, 5, false}, {11, 31, false}};
+    const Case cases[] = {{2, 29, true}, {2, 30, false}, {4, 31, false}, {4, 30, true}, {13, 1, false}, {1, 0, false},
+        {1, 31, true}, {12, 31, true}, {0, 5, false}, {11, 31, false}};
     for (const Case& c : cases)
         EXPECT_EQ(monthDayValid(c.month, c.day), c.valid) << c.month << "/" << c.day;
 }

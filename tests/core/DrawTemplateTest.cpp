@@ -46,15 +46,16 @@ void checkCases(const std::vector<Case>& cases)
 TEST(DrawTemplate, ReadsTheDocumentedExample)
 {
     checkCases({
-        {"three numbers and a special", "[d1:*][s:*][d2:n],[d2:n],[d2:n][s:*]+[s:*][d3:n]", "2011038  01,02,03 + 07",
-         3, true, {2011038, {1, 2, 3}, 7}},
+        {"three numbers and a special", "[d1:*][s:*][d2:n],[d2:n],[d2:n][s:*]+[s:*][d3:n]", "2011038  01,02,03 + 07", 3,
+            true, {2011038, {1, 2, 3}, 7}},
         {"fewer main numbers than the type needs", "[d1:*][s:*][d2:n],[d2:n],[d2:n][s:*]+[s:*][d3:n]",
-         "2011038  01,02,03 + 07", 4, false},
+            "2011038  01,02,03 + 07", 4, false},
         {"issue 0", "[d1:*] [d2:*]", "0 5", 1, false},
         {"no issue at all", "[d2:*]", "5", 1, false},
         {"a token that reads nothing stores nothing", "[d1:*] [d2:*][d2:*]", "9 4", 1, true, {9, {4}}},
-        {"an eleventh main number is ignored", "[d1:*][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n]",
-         "9 1 2 3 4 5 6 7 8 9 10 11", 10, true, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}},
+        {"an eleventh main number is ignored",
+            "[d1:*][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n][d2:n]", "9 1 2 3 4 5 6 7 8 9 10 11", 10,
+            true, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}},
     });
 }
 
@@ -66,8 +67,7 @@ TEST(DrawTemplate, ReadsEachTokenByItsWidth)
         {"d * stops at a non-digit", "[d1:*]x[d2:*]", "12x3", 1, true, {12, {3}}},
         {"d n skips one non-digit first", "[d1:n][d2:n]", "7#5", 1, true, {7, {5}}},
         {"d n skips only one", "[d1:n] [d2:n]", "7 ##5", 1, true, {7, {0}}},
-        {"k skips thousands separators", "[d1:*] [d2:*] [k4:*]", "7 5 1,234,567", 1, true,
-         {7, {5}, 0, PresentSales}},
+        {"k skips thousands separators", "[d1:*] [d2:*] [k4:*]", "7 5 1,234,567", 1, true, {7, {5}, 0, PresentSales}},
         {"c of a width takes the number it begins with", "[c1:3] [d2:*]", "12a 5", 1, true, {12, {5}}},
         {"c of a width rejects an early blank", "[c1:4] [d2:*]", "12 5 6", 1, false},
         {"c counts the end of the record as a blank", "[d2:*] [c1:3]", "5 12", 1, false},
@@ -110,19 +110,20 @@ TEST(DrawTemplate, StoresFieldsWithTheirTruncations)
 {
     checkCases({
         {"fields 21 and 22 build a long issue", "[d21:*]-[d22:*] [d2:*]", "99999999-123 4", 1, true,
-         {99999999123ull, {4}}},
+            {99999999123ull, {4}}},
         {"field 22 after field 1", "[d1:*]-[d22:*] [d2:*]", "2011999-38 4", 1, true, {2011038, {4}}},
         {"main and special numbers keep the low byte", "[d1:*] [d2:*] [d3:*]", "9 260 259", 1, true, {9, {4}, 3}},
         {"a date sets both bits", "[d1:*] [d2:*] [d9:4]-[d10:2]-[d11:2] [d12:2]:[d13:2]", "9 4 2011-02-29 21:30", 1,
-         true, {9, {4}, 0, PresentMonthDay | PresentYear}},
+            true, {9, {4}, 0, PresentMonthDay | PresentYear}},
         {"an impossible day sets no month/day bit", "[d1:*] [d2:*] [d9:4]-[d10:2]-[d11:2]", "9 4 2011-02-30", 1, true,
-         {9, {4}, 0, PresentYear}},
+            {9, {4}, 0, PresentYear}},
         {"year 0 sets no year bit", "[d1:*] [d2:*] [d9:*]-[d10:*]-[d11:*]", "9 4 0-1-2", 1, true,
-         {9, {4}, 0, PresentMonthDay}},
+            {9, {4}, 0, PresentMonthDay}},
         {"prize fields set their bits", "[d1:*] [d2:*] [d5:*] [d6:*] [d7:*] [d8:*]", "9 4 1 2 3 4", 1, true,
-         {9, {4}, 0, PresentTopPrizeCount | PresentTopPrizeAmount | PresentSecondPrizeCount | PresentSecondPrizeAmount}},
+            {9, {4}, 0,
+                PresentTopPrizeCount | PresentTopPrizeAmount | PresentSecondPrizeCount | PresentSecondPrizeAmount}},
         {"unknown fields and no field store nothing", "[d1:*] [d2:*] [d14:*] [d:*] [d99:*]", "9 4 1 2 3", 1, true,
-         {9, {4}}},
+            {9, {4}}},
     });
     const auto draw = DrawTemplate("[d1:*] [d2:*] [d5:*] [d9:*] [c7:*] [d12:*]").read("9 4 70000 65537 -1 300", 1);
     ASSERT_TRUE(draw);

@@ -22,8 +22,8 @@ namespace {
 struct Kind {
     const char* name;
     MeasureContext context;
-    int bankers;    // how many bankers the random sets get (ordinary kinds only)
-    int perBet;     // numbers per bet K (bankers included)
+    int bankers; // how many bankers the random sets get (ordinary kinds only)
+    int perBet; // numbers per bet K (bankers included)
 };
 
 // ---- The plain measures, written from the definitions. ----
@@ -47,8 +47,8 @@ int plainAc(const MeasureContext& c, const std::vector<int>& x)
     return c.positional ? int(d.size()) - 1 : int(d.size()) - (int(x.size()) - 1);
 }
 
-int plainSuccess(const MeasureContext& c, const std::vector<int>& b, const std::vector<int>& f,
-                 const std::vector<int>& x)
+int plainSuccess(
+    const MeasureContext& c, const std::vector<int>& b, const std::vector<int>& f, const std::vector<int>& x)
 {
     if (c.repeatsAllowed) {
         int count = 0;
@@ -86,8 +86,7 @@ int plainRepeat(const MeasureContext& c, const std::vector<int>& f, const std::v
     return count;
 }
 
-int plainNeighbours(const MeasureContext& c, const std::vector<int>& f, const std::vector<int>& x,
-                    const NUMSTRUCT& d)
+int plainNeighbours(const MeasureContext& c, const std::vector<int>& f, const std::vector<int>& x, const NUMSTRUCT& d)
 {
     int count = 0;
     if (c.positional) {
@@ -117,8 +116,8 @@ bool inRange(long long value, int a, int b)
     return std::min(a, b) <= value && value <= std::max(a, b);
 }
 
-bool plainPasses(const MeasureContext& c, const std::vector<int>& b, const std::vector<int>& f,
-                 const FilterSettings& s, const std::vector<NUMSTRUCT>& history)
+bool plainPasses(const MeasureContext& c, const std::vector<int>& b, const std::vector<int>& f, const FilterSettings& s,
+    const std::vector<NUMSTRUCT>& history)
 {
     const std::vector<int> x = mergedOf(c, b, f);
     const int N = int(x.size());
@@ -133,7 +132,7 @@ bool plainPasses(const MeasureContext& c, const std::vector<int>& b, const std::
         return false;
     if (on.Average && ok(s.AverageMin) && ok(s.AverageMax)
         && !(std::min(s.AverageMin, s.AverageMax) * static_cast<long long>(N) <= sum
-             && sum <= std::max(s.AverageMin, s.AverageMax) * static_cast<long long>(N)))
+            && sum <= std::max(s.AverageMin, s.AverageMax) * static_cast<long long>(N)))
         return false;
     if (on.SumOdd && ok(s.SumOddMin) && ok(s.SumOddMax) && !inRange(oddSum, s.SumOddMin, s.SumOddMax))
         return false;
@@ -164,14 +163,15 @@ bool plainPasses(const MeasureContext& c, const std::vector<int>& b, const std::
         auto member = [&](int v) { return std::find(g.numbers.begin(), g.numbers.end(), v) != g.numbers.end(); };
         const long long inBankers = std::count_if(b.begin(), b.end(), member);
         if (std::max(g.min, g.max) - inBankers < 0)
-            continue;   // switched off by its bankers
+            continue; // switched off by its bankers
         if (!inRange(count(member), g.min, g.max))
             return false;
     }
     std::set<int> tails;
     for (int v : x)
         tails.insert(v % 10);
-    if (on.TailSame && ok(s.TAILSAMEMIN) && ok(s.TAILSAMEMAX) && !inRange(N - static_cast<int>(tails.size()), s.TAILSAMEMIN, s.TAILSAMEMAX))
+    if (on.TailSame && ok(s.TAILSAMEMIN) && ok(s.TAILSAMEMAX)
+        && !inRange(N - static_cast<int>(tails.size()), s.TAILSAMEMIN, s.TAILSAMEMAX))
         return false;
     if (on.TailHigh && ok(s.TAILHIGHMIN) && ok(s.TAILHIGHMAX)
         && !inRange(count([](int v) { return v % 10 >= 5; }), s.TAILHIGHMIN, s.TAILHIGHMAX))
@@ -198,9 +198,11 @@ bool plainPasses(const MeasureContext& c, const std::vector<int>& b, const std::
             return false;
     }
     if (on.Span && ok(s.SPANMIN) && ok(s.SPANMAX) && N > 0
-        && !inRange(*std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end()), s.SPANMIN, s.SPANMAX))
+        && !inRange(
+            *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end()), s.SPANMIN, s.SPANMAX))
         return false;
-    if (on.Success && ok(s.SuccessMin) && ok(s.SuccessMax) && !inRange(plainSuccess(c, b, f, x), s.SuccessMin, s.SuccessMax))
+    if (on.Success && ok(s.SuccessMin) && ok(s.SuccessMax)
+        && !inRange(plainSuccess(c, b, f, x), s.SuccessMin, s.SuccessMax))
         return false;
     if (on.AC && ok(s.ACMin) && ok(s.ACMax) && !inRange(plainAc(c, x), s.ACMin, s.ACMax))
         return false;
@@ -211,7 +213,8 @@ bool plainPasses(const MeasureContext& c, const std::vector<int>& b, const std::
     if (!history.empty() && on.Repeat && ok(s.RepeatMin) && ok(s.RepeatMax)
         && !inRange(plainRepeat(c, f, x, history.back()), s.RepeatMin, s.RepeatMax))
         return false;
-    if (on.HistoryMostRepeat && ok(s.HISTORYMOSTREPEATAMOUNT) && ok(s.HISTORYMOSTREPEATMin) && ok(s.HISTORYMOSTREPEATMax)) {
+    if (on.HistoryMostRepeat && ok(s.HISTORYMOSTREPEATAMOUNT) && ok(s.HISTORYMOSTREPEATMin)
+        && ok(s.HISTORYMOSTREPEATMax)) {
         int largest = 0;
         const int taken = std::min<int>(int(history.size()), s.HISTORYMOSTREPEATAMOUNT);
         for (int j = int(history.size()) - taken; j < int(history.size()); ++j)
@@ -230,7 +233,10 @@ struct Random {
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
     bool chance(int percent) { return below(100) < percent; }
     // A field: mostly near `centre`, sometimes invalid.
-    int field(int centre, int spread) { return chance(4) ? FilterSettings::kInvalid : std::max(0, centre + between(-spread, spread)); }
+    int field(int centre, int spread)
+    {
+        return chance(4) ? FilterSettings::kInvalid : std::max(0, centre + between(-spread, spread));
+    }
 };
 
 // The kind's number of distinct bankers, sorted (none for positional kinds).
@@ -259,7 +265,8 @@ std::vector<int> randomFree(Random& r, const Kind& kind, const std::vector<int>&
     }
     while (int(f.size()) < n) {
         const int v = c.numberBase + r.below(c.poolSize);
-        if (std::find(f.begin(), f.end(), v) == f.end() && std::find(bankers.begin(), bankers.end(), v) == bankers.end())
+        if (std::find(f.begin(), f.end(), v) == f.end()
+            && std::find(bankers.begin(), bankers.end(), v) == bankers.end())
             f.push_back(v);
     }
     std::sort(f.begin(), f.end());
@@ -334,16 +341,24 @@ FilterSettings randomSettings(Random& r, const Kind& kind)
         lo = r.field(centre, spread);
         hi = r.field(centre + spread / 2, spread);
     };
-    const int p = 45;   // chance of a row being on
+    const int p = 45; // chance of a row being on
     auto& on = s.enabled;
-    on.AC = r.chance(p); pair(s.ACMin, s.ACMax, N / 2 + 1, 3);
-    on.Sum = r.chance(p); pair(s.SumMin, s.SumMax, N * (top / 2), N * top / 5 + 2);
-    on.Average = r.chance(p); pair(s.AverageMin, s.AverageMax, top / 2, top / 5 + 1);
-    on.SumOdd = r.chance(p); pair(s.SumOddMin, s.SumOddMax, N * top / 4, N * top / 5 + 2);
-    on.Odd = r.chance(p); pair(s.OddMin, s.OddMax, N / 2, 2);
-    on.Big = r.chance(p); pair(s.BigMin, s.BigMax, N / 2, 2);
-    on.Success = r.chance(p); pair(s.SuccessMin, s.SuccessMax, 1, 2);
-    on.Repeat = r.chance(p); pair(s.RepeatMin, s.RepeatMax, 1, 2);
+    on.AC = r.chance(p);
+    pair(s.ACMin, s.ACMax, N / 2 + 1, 3);
+    on.Sum = r.chance(p);
+    pair(s.SumMin, s.SumMax, N * (top / 2), N * top / 5 + 2);
+    on.Average = r.chance(p);
+    pair(s.AverageMin, s.AverageMax, top / 2, top / 5 + 1);
+    on.SumOdd = r.chance(p);
+    pair(s.SumOddMin, s.SumOddMax, N * top / 4, N * top / 5 + 2);
+    on.Odd = r.chance(p);
+    pair(s.OddMin, s.OddMax, N / 2, 2);
+    on.Big = r.chance(p);
+    pair(s.BigMin, s.BigMax, N / 2, 2);
+    on.Success = r.chance(p);
+    pair(s.SuccessMin, s.SuccessMax, 1, 2);
+    on.Repeat = r.chance(p);
+    pair(s.RepeatMin, s.RepeatMax, 1, 2);
     const auto zones = defaultZones(c.numberBase, c.poolSize);
     for (int i = 0; i < 4; ++i) {
         on.Zone[i] = r.chance(p);
@@ -355,21 +370,36 @@ FilterSettings randomSettings(Random& r, const Kind& kind)
     s.DIVISOR = r.chance(10) ? 0 : r.field(3, 2);
     for (int i = 0; i < 3; ++i) {
         on.Div[i] = r.chance(p);
-        pair(i == 0 ? s.DIV1Min : i == 1 ? s.DIV2Min : s.DIV3Min, i == 0 ? s.DIV1Max : i == 1 ? s.DIV2Max : s.DIV3Max, N / 3, 2);
+        pair(i == 0      ? s.DIV1Min
+                : i == 1 ? s.DIV2Min
+                         : s.DIV3Min,
+            i == 0       ? s.DIV1Max
+                : i == 1 ? s.DIV2Max
+                         : s.DIV3Max,
+            N / 3, 2);
     }
-    s.DIVREMAINDER1 = r.field(0, 1); s.DIVREMAINDER2 = r.field(1, 1); s.DIVREMAINDER3 = r.field(2, 3);
-    on.TailSame = r.chance(p); pair(s.TAILSAMEMIN, s.TAILSAMEMAX, 1, 1);
-    on.TailHigh = r.chance(p); pair(s.TAILHIGHMIN, s.TAILHIGHMAX, N / 2, 2);
-    on.Adjoint = r.chance(p); pair(s.ADJOINTMIN, s.ADJOINTMAX, 1, 2);
+    s.DIVREMAINDER1 = r.field(0, 1);
+    s.DIVREMAINDER2 = r.field(1, 1);
+    s.DIVREMAINDER3 = r.field(2, 3);
+    on.TailSame = r.chance(p);
+    pair(s.TAILSAMEMIN, s.TAILSAMEMAX, 1, 1);
+    on.TailHigh = r.chance(p);
+    pair(s.TAILHIGHMIN, s.TAILHIGHMAX, N / 2, 2);
+    on.Adjoint = r.chance(p);
+    pair(s.ADJOINTMIN, s.ADJOINTMAX, 1, 2);
     on.HistoryMostRepeat = r.chance(p);
     s.HISTORYMOSTREPEATAMOUNT = r.chance(10) ? 0 : r.field(40, 40);
     pair(s.HISTORYMOSTREPEATMin, s.HISTORYMOSTREPEATMax, 2, 2);
-    on.Span = r.chance(p); pair(s.SPANMIN, s.SPANMAX, top * 2 / 3, top / 4 + 1);
-    on.IntervalBE = r.chance(p); pair(s.INTERVALBEMIN, s.INTERVALBEMAX, top * 2 / 3, top / 4 + 1);
+    on.Span = r.chance(p);
+    pair(s.SPANMIN, s.SPANMAX, top * 2 / 3, top / 4 + 1);
+    on.IntervalBE = r.chance(p);
+    pair(s.INTERVALBEMIN, s.INTERVALBEMAX, top * 2 / 3, top / 4 + 1);
     int* a[] = {&s.INTERVALINDEXa1, &s.INTERVALINDEXa2, &s.INTERVALINDEXa3, &s.INTERVALINDEXa4, &s.INTERVALINDEXa5};
     int* b[] = {&s.INTERVALINDEXb1, &s.INTERVALINDEXb2, &s.INTERVALINDEXb3, &s.INTERVALINDEXb4, &s.INTERVALINDEXb5};
-    int* lo[] = {&s.INTERVALJOINT1MIN, &s.INTERVALJOINT2MIN, &s.INTERVALJOINT3MIN, &s.INTERVALJOINT4MIN, &s.INTERVALJOINT5MIN};
-    int* hi[] = {&s.INTERVALJOINT1MAX, &s.INTERVALJOINT2MAX, &s.INTERVALJOINT3MAX, &s.INTERVALJOINT4MAX, &s.INTERVALJOINT5MAX};
+    int* lo[] = {
+        &s.INTERVALJOINT1MIN, &s.INTERVALJOINT2MIN, &s.INTERVALJOINT3MIN, &s.INTERVALJOINT4MIN, &s.INTERVALJOINT5MIN};
+    int* hi[] = {
+        &s.INTERVALJOINT1MAX, &s.INTERVALJOINT2MAX, &s.INTERVALJOINT3MAX, &s.INTERVALJOINT4MAX, &s.INTERVALJOINT5MAX};
     for (int i = 0; i < 5; ++i) {
         on.Interval[i] = r.chance(p);
         *a[i] = r.field(i + 1, 3);

@@ -49,7 +49,7 @@ FilterSettings sumBetween(int lo, int hi)
 
 TEST(FilterEngine, StepsBackAndForwardAndLosesTheStepsAfterANewRun)
 {
-    NumberSet set = makeSet({{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});    // sums 3 ... 7
+    NumberSet set = makeSet({{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}); // sums 3 ... 7
     FilterEngine engine(kPool33);
     EXPECT_EQ(engine.run(set, sumBetween(0, 6), {}), 4);
     EXPECT_EQ(engine.run(set, sumBetween(0, 5), {}), 3);
@@ -72,8 +72,7 @@ TEST(FilterEngine, StepsBackAndForwardAndLosesTheStepsAfterANewRun)
     EXPECT_EQ(set.lastStep, 2);
     EXPECT_FALSE(set.canStepForward());
     EXPECT_EQ(result(set), (std::vector<int>{1, 2, 3}));
-    while (set.stepBack()) {
-    }
+    while (set.stepBack()) { }
     EXPECT_EQ(set.shownCount(), 5);
 }
 
@@ -83,9 +82,9 @@ TEST(FilterEngine, NothingToDoGivesMinusOne)
     NumberSet empty;
     EXPECT_EQ(engine.run(empty, sumBetween(0, 1), {}), -1);
     NumberSet set = makeSet({{1, 2}, {3, 4}});
-    EXPECT_EQ(engine.run(set, FilterSettings{}, {}), -1);     // no row ticked
+    EXPECT_EQ(engine.run(set, FilterSettings{}, {}), -1); // no row ticked
     FilterSettings invalid = sumBetween(0, 1);
-    invalid.SumMax = FilterSettings::kInvalid;                  // ticked but invalid: off
+    invalid.SumMax = FilterSettings::kInvalid; // ticked but invalid: off
     EXPECT_EQ(engine.run(set, invalid, {}), -1);
     EXPECT_EQ(set.step, 0);
     // A fresh install's zeros: ticking the sum keeps only sum 0, so everything goes.
@@ -99,7 +98,7 @@ TEST(FilterEngine, BankersMoveIntoTheBounds)
     NumberSet set = makeSet({{1, 2, 3, 4, 9}, {1, 2, 3, 5, 9}, {1, 2, 3, 9, 11}, {1, 2, 3, 9, 12}}, {10});
     FilterSettings s;
     s.enabled.Average = true;
-    s.AverageMin = 6;   // swapped on purpose
+    s.AverageMin = 6; // swapped on purpose
     s.AverageMax = 5;
     FilterEngine engine(kPool33);
     EXPECT_EQ(engine.run(set, s, {}), 2);
@@ -122,57 +121,57 @@ TEST(FilterEngine, RowPreparation)
     struct Case {
         const char* name;
         std::function<void(FilterSettings&)> set;
-        std::vector<int> kept;   // empty with removes = false: -1
+        std::vector<int> kept; // empty with removes = false: -1
         bool removes;
     } cases[] = {
         {"spacing 3 and 3 is off",
-         [](FilterSettings& s) {
-             s.enabled.Interval[0] = true;
-             s.INTERVALINDEXa1 = s.INTERVALINDEXb1 = 3;
-             s.INTERVALJOINT1MIN = s.INTERVALJOINT1MAX = 50;
-         },
-         {}, false},
+            [](FilterSettings& s) {
+                s.enabled.Interval[0] = true;
+                s.INTERVALINDEXa1 = s.INTERVALINDEXb1 = 3;
+                s.INTERVALJOINT1MIN = s.INTERVALJOINT1MAX = 50;
+            },
+            {}, false},
         {"spacing 7 and 2 becomes 2 and 6",
-         [](FilterSettings& s) {
-             s.enabled.Interval[0] = true;
-             s.INTERVALINDEXa1 = 7;
-             s.INTERVALINDEXb1 = 2;
-             s.INTERVALJOINT1MIN = 16;
-             s.INTERVALJOINT1MAX = 16;
-         },
-         {1}, true},
+            [](FilterSettings& s) {
+                s.enabled.Interval[0] = true;
+                s.INTERVALINDEXa1 = 7;
+                s.INTERVALINDEXb1 = 2;
+                s.INTERVALJOINT1MIN = 16;
+                s.INTERVALJOINT1MAX = 16;
+            },
+            {1}, true},
         {"divisor 0 switches the remainder rows off",
-         [](FilterSettings& s) {
-             s.DIVISOR = 0;
-             s.enabled.Div = {true, true, true};
-             s.DIV1Max = s.DIV2Max = s.DIV3Max = 0;
-         },
-         {}, false},
+            [](FilterSettings& s) {
+                s.DIVISOR = 0;
+                s.enabled.Div = {true, true, true};
+                s.DIV1Max = s.DIV2Max = s.DIV3Max = 0;
+            },
+            {}, false},
         {"remainder 5 of divisor 3 counts nothing and passes with min 0",
-         [](FilterSettings& s) {
-             s.DIVISOR = 3;
-             s.DIVREMAINDER1 = 5;
-             s.enabled.Div[0] = true;
-             s.DIV1Min = 0;
-             s.DIV1Max = 0;
-         },
-         {0, 1, 2}, false},
+            [](FilterSettings& s) {
+                s.DIVISOR = 3;
+                s.DIVREMAINDER1 = 5;
+                s.enabled.Div[0] = true;
+                s.DIV1Min = 0;
+                s.DIV1Max = 0;
+            },
+            {0, 1, 2}, false},
         {"remainder 5 of divisor 3 with min 1 rejects all",
-         [](FilterSettings& s) {
-             s.DIVREMAINDER1 = 5;
-             s.enabled.Div[0] = true;
-             s.DIV1Min = 1;
-             s.DIV1Max = 6;
-         },
-         {}, true},
+            [](FilterSettings& s) {
+                s.DIVREMAINDER1 = 5;
+                s.enabled.Div[0] = true;
+                s.DIV1Min = 1;
+                s.DIV1Max = 6;
+            },
+            {}, true},
         {"largest repeat with window 0 and min 1 rejects all",
-         [](FilterSettings& s) {
-             s.enabled.HistoryMostRepeat = true;
-             s.HISTORYMOSTREPEATAMOUNT = 0;
-             s.HISTORYMOSTREPEATMin = 1;
-             s.HISTORYMOSTREPEATMax = 6;
-         },
-         {}, true},
+            [](FilterSettings& s) {
+                s.enabled.HistoryMostRepeat = true;
+                s.HISTORYMOSTREPEATAMOUNT = 0;
+                s.HISTORYMOSTREPEATMin = 1;
+                s.HISTORYMOSTREPEATMax = 6;
+            },
+            {}, true},
     };
     const std::vector<NUMSTRUCT> history = {makeDraw(1, {1, 2, 3, 4, 5, 6})};
     for (const Case& c : cases) {
@@ -206,7 +205,7 @@ TEST(FilterEngine, SpacingPositionsAreClampedToTheNumbersPerBet)
         FilterEngine engine(kPool33);
         engine.setFastPathAllowed(fast);
         EXPECT_EQ(engine.run(copy, s, {}), 2);
-        EXPECT_EQ(result(copy), (std::vector<int>{1, 2}));      // |30 - 2| = 28, |30 - 10| = 20
+        EXPECT_EQ(result(copy), (std::vector<int>{1, 2})); // |30 - 2| = 28, |30 - 10| = 20
     }
 }
 
@@ -225,17 +224,23 @@ TEST(FilterEngine, ACombinationOfBankersAlone)
     } cases[] = {
         {"sum 66 passes", [](FilterSettings& s) { s.enabled.Sum = true, s.SumMin = 60, s.SumMax = 70; }, -1},
         {"sum 66 fails", [](FilterSettings& s) { s.enabled.Sum = true, s.SumMin = 0, s.SumMax = 65; }, 0},
-        {"two consecutive pairs", [](FilterSettings& s) { s.enabled.Success = true, s.SuccessMin = s.SuccessMax = 2; }, -1},
-        {"spacing 1-6 is 29", [](FilterSettings& s) {
-             s.enabled.Interval[0] = true, s.INTERVALINDEXa1 = 1, s.INTERVALINDEXb1 = 6;
-             s.INTERVALJOINT1MIN = s.INTERVALJOINT1MAX = 29;
-         }, -1},
-        {"first-last 29", [](FilterSettings& s) { s.enabled.IntervalBE = true, s.INTERVALBEMIN = s.INTERVALBEMAX = 28; }, 0},
-        {"one repeat and four neighbours", [](FilterSettings& s) {
-             s.enabled.Repeat = s.enabled.Adjoint = true;
-             s.RepeatMin = s.RepeatMax = 1;
-             s.ADJOINTMIN = s.ADJOINTMAX = 4;     // 2 (by 1, 3), 11 (by 10), 21 (by 20), 31 (by 30)
-         }, -1},
+        {"two consecutive pairs", [](FilterSettings& s) { s.enabled.Success = true, s.SuccessMin = s.SuccessMax = 2; },
+            -1},
+        {"spacing 1-6 is 29",
+            [](FilterSettings& s) {
+                s.enabled.Interval[0] = true, s.INTERVALINDEXa1 = 1, s.INTERVALINDEXb1 = 6;
+                s.INTERVALJOINT1MIN = s.INTERVALJOINT1MAX = 29;
+            },
+            -1},
+        {"first-last 29",
+            [](FilterSettings& s) { s.enabled.IntervalBE = true, s.INTERVALBEMIN = s.INTERVALBEMAX = 28; }, 0},
+        {"one repeat and four neighbours",
+            [](FilterSettings& s) {
+                s.enabled.Repeat = s.enabled.Adjoint = true;
+                s.RepeatMin = s.RepeatMax = 1;
+                s.ADJOINTMIN = s.ADJOINTMAX = 4; // 2 (by 1, 3), 11 (by 10), 21 (by 20), 31 (by 30)
+            },
+            -1},
     };
     for (const Case& c : cases) {
         for (const bool fast : {true, false}) {
@@ -259,7 +264,7 @@ TEST(FilterEngine, EmptyHistoryLetsRepeatAndNeighbourPass)
     FilterEngine engine(kPool33);
     EXPECT_EQ(engine.run(set, s, {}), -1);
     const std::vector<NUMSTRUCT> history = {makeDraw(1, {2, 10, 11, 12, 13, 14})};
-    EXPECT_EQ(engine.run(set, s, history), 1);      // {1, 2} repeats 2 and neighbours it
+    EXPECT_EQ(engine.run(set, s, history), 1); // {1, 2} repeats 2 and neighbours it
     EXPECT_EQ(result(set), std::vector<int>{0});
 }
 

@@ -1,5 +1,5 @@
-#include "core/CurrentType.h"
 #include "history/HistoryModel.h"
+#include "core/CurrentType.h"
 
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
@@ -89,7 +89,7 @@ TEST(HistoryModel, AnIdenticalDrawChangesNothing)
     const NUMSTRUCT row = withSales(makeDraw(3, {4, 5, 6}), 100);
     model.addDraw(row, true);
     int changed = 0;
-        QObject::connect(&model, &HistoryModel::drawsChanged, &model, [&changed] { ++changed; });
+    QObject::connect(&model, &HistoryModel::drawsChanged, &model, [&changed] { ++changed; });
     // The row carries sales the new draw lacks: still the same draw.
     EXPECT_EQ(model.addDraw(makeDraw(3, {4, 5, 6}), false), -1);
     EXPECT_TRUE(recorder.shown().isEmpty());

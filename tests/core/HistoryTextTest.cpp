@@ -1,6 +1,6 @@
+#include "history/HistoryText.h"
 #include "core/CurrentType.h"
 #include "history/DrawInput.h"
-#include "history/HistoryText.h"
 
 #include "support/TestFiles.h"
 
@@ -34,10 +34,11 @@ TEST(HistoryText, CaptionsFollowTheKindAndThePrizeTiers)
         EXPECT_EQ(historyColumnCaption(ColMainNumbers, type, flags), QString::fromUtf8(c.main)) << int(c.kind);
         EXPECT_EQ(historyColumnCaption(ColSpecialNumber, type, flags), QString::fromUtf8(c.specialCaption));
         EXPECT_EQ(historyColumnCaption(ColTopPrizeCount, type, flags), QString::fromUtf8(c.top));
-        EXPECT_EQ(historyColumnCaption(ColTopPrizeAmount, type, flags), QString::fromUtf8(c.top) + QStringLiteral("金"));
+        EXPECT_EQ(
+            historyColumnCaption(ColTopPrizeAmount, type, flags), QString::fromUtf8(c.top) + QStringLiteral("金"));
         EXPECT_EQ(historyColumnCaption(ColSecondPrizeCount, type, flags), QString::fromUtf8(c.second));
         EXPECT_EQ(historyColumnCaption(ColSecondPrizeAmount, type, flags),
-                  QString::fromUtf8(c.second) + QStringLiteral("金"));
+            QString::fromUtf8(c.second) + QStringLiteral("金"));
     }
 }
 
@@ -95,8 +96,9 @@ TEST(HistoryText, ColumnWidthsShareTheAvailableWidth)
     in.hasSpecial = true;
     in.fit = {0, 0, 40, 0, 70, 0, 72, 0, 0};
     auto w = historyColumnWidths(in);
-    EXPECT_EQ(w, (std::array<int, 9>{100, 1200 - 100 - 16 - 8 - (40 + 120 + 70 + 120 + 72 + 120 + 200), 40, 120, 70,
-                                     120, 72, 120, 200}));
+    EXPECT_EQ(w,
+        (std::array<int, 9>{
+            100, 1200 - 100 - 16 - 8 - (40 + 120 + 70 + 120 + 72 + 120 + 200), 40, 120, 70, 120, 72, 120, 200}));
     in.hasSpecial = false;
     in.available = 300; // too narrow: the numbers keep room for themselves
     w = historyColumnWidths(in);
@@ -111,8 +113,13 @@ TEST(DrawInput, IssueTextIsReadUpToItsDigits)
         uint64_t issue;
     };
     const Case cases[] = {
-        {"2024001", 2024001}, {"  17abc", 17},           {"abc", 0}, {"", 0}, {"0", 0},
-        {"-5", 0},            {"9223372036854775807", 9223372036854775807ull},
+        {"2024001", 2024001},
+        {"  17abc", 17},
+        {"abc", 0},
+        {"", 0},
+        {"0", 0},
+        {"-5", 0},
+        {"9223372036854775807", 9223372036854775807ull},
         {"9223372036854775808", 0}, // past the largest issue
         {"+12", 12},
     };
@@ -129,14 +136,14 @@ TEST(DrawInput, OptionalFieldsKeepOnlyWhatTheRecordCanHold)
     };
     const Case cases[] = {
         {{}, 0, true},
-        {{QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("500"), QStringLiteral("40"), QStringLiteral("20"),
-          QStringLiteral("2024"), QStringLiteral("2"), QStringLiteral("29")},
-         0x7F, true},
+        {{QStringLiteral("1000"), QStringLiteral("3"), QStringLiteral("500"), QStringLiteral("40"),
+             QStringLiteral("20"), QStringLiteral("2024"), QStringLiteral("2"), QStringLiteral("29")},
+            0x7F, true},
         {{QStringLiteral("-1"), QStringLiteral("32768"), QStringLiteral("4294967295"), QStringLiteral("65536"),
-          QStringLiteral("99999999999"), QStringLiteral("0"), QStringLiteral("2"), {}},
-         0, true},
+             QStringLiteral("99999999999"), QStringLiteral("0"), QStringLiteral("2"), {}},
+            0, true},
         {{{}, QStringLiteral("32767"), {}, {}, {}, QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("30")}, 0,
-         false},
+            false},
         {{{}, {}, {}, {}, {}, {}, QStringLiteral("257"), QStringLiteral("1")}, 0, false},
         {{{}, {}, {}, {}, {}, {}, {}, QStringLiteral("1")}, 0, true},
     };

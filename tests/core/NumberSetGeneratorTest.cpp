@@ -46,7 +46,7 @@ TEST(NumberSetGenerator, Binomial)
     EXPECT_EQ(NumberSetGenerator::binomial(49, 6), 13983816);
     EXPECT_EQ(NumberSetGenerator::binomial(10, 0), 1);
     EXPECT_EQ(NumberSetGenerator::binomial(66, 33), 7219428434016265740LL);
-    EXPECT_EQ(NumberSetGenerator::binomial(200, 100), -1);     // far past 64 bits: no wrapped count
+    EXPECT_EQ(NumberSetGenerator::binomial(200, 100), -1); // far past 64 bits: no wrapped count
 }
 
 TEST(NumberSetGenerator, AllSubsetsWithBankers)
@@ -167,16 +167,20 @@ TEST(NumberSetGenerator, OutOfMemoryMessages)
         const char* text;
     } cases[] = {
         {"every subset",
-         [](NumberSetGenerator& g, NumberSet& set) { return g.generate(numbers({1, 2, 3, 4, 5, 6, 7}), {}, 3, 3, {}, set); },
-         "内存不足！"},
+            [](NumberSetGenerator& g, NumberSet& set) {
+                return g.generate(numbers({1, 2, 3, 4, 5, 6, 7}), {}, 3, 3, {}, set);
+            },
+            "内存不足！"},
         {"wheel blocks mapped",
-         [](NumberSetGenerator& g, NumberSet& set) {
-             return g.generate(numbers({40, 10, 20, 30, 35, 15, 25}), numbers({2}), 5, 4, {}, set);
-         },
-         "矩阵错误！"},
+            [](NumberSetGenerator& g, NumberSet& set) {
+                return g.generate(numbers({40, 10, 20, 30, 35, 15, 25}), numbers({2}), 5, 4, {}, set);
+            },
+            "矩阵错误！"},
         {"positional",
-         [](NumberSetGenerator& g, NumberSet& set) { return g.generatePositional({{1, 2}, {3, 4}, {5, 6}}, {}, 0, set); },
-         "内存不足！"},
+            [](NumberSetGenerator& g, NumberSet& set) {
+                return g.generatePositional({{1, 2}, {3, 4}, {5, 6}}, {}, 0, set);
+            },
+            "内存不足！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,8 +215,8 @@ TEST(NumberSetGenerator, PositionalStoresFaceValues)
     EXPECT_EQ(set.freeCount, 3);
     EXPECT_EQ(set.guarantee, 3);
     EXPECT_EQ(set.chosenCount, 6);
-    EXPECT_EQ(combinationsOf(set), (std::vector<std::vector<int>>{
-                                       {1, 2, 10}, {1, 3, 10}, {1, 4, 10}, {5, 2, 10}, {5, 3, 10}, {5, 4, 10}}));
+    EXPECT_EQ(combinationsOf(set),
+        (std::vector<std::vector<int>>{{1, 2, 10}, {1, 3, 10}, {1, 4, 10}, {5, 2, 10}, {5, 3, 10}, {5, 4, 10}}));
     EXPECT_EQ(set.specials, numbers({3}));
     ASSERT_TRUE(generator.generatePositional({{0}, {9}}, {}, 0, set));
     EXPECT_EQ(combinationsOf(set), (std::vector<std::vector<int>>{{0, 9}}));

@@ -13,7 +13,8 @@ using sarvello::test::makeType;
 namespace {
 
 const char* const kLineFormat = "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] + [d3:*]";
-const char* const kCellFormat = "[start:<td>][end:</td>][d1:*][x:*]#[s:*][d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] + [d3:*]";
+const char* const kCellFormat
+    = "[start:<td>][end:</td>][d1:*][x:*]#[s:*][d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] + [d3:*]";
 
 QByteArray line(uint64_t issue, int first, int special)
 {
@@ -25,7 +26,7 @@ QByteArray line(uint64_t issue, int first, int special)
 
 // Parses a page fed in pieces of `piece` bytes (0: whole) into `draws` of a 33/6/16 type.
 int parse(const char* formatText, const QByteArray& page, std::vector<NUMSTRUCT>& draws, qsizetype piece = 0,
-          std::vector<qint64>* progress = nullptr)
+    std::vector<qint64>* progress = nullptr)
 {
     const TYPESTRUCT type = makeType("t", 1, 33, 6, 16);
     const ImportFormat format{QByteArrayView(formatText)};
@@ -70,12 +71,12 @@ TEST(RecordParser, ReadsOnlyLinesWithALineFeedOnBothSides)
 
 TEST(RecordParser, StartsARecordAfterTheLastStartMarkerAndIgnoresCase)
 {
-    const QByteArray page = "<TD>junk<td>" + cell(9, 1, 5) + "</Td><td>" + cell(10, 2, 6) + "</td><td>" +
-        cell(11, 3, 7);
+    const QByteArray page
+        = "<TD>junk<td>" + cell(9, 1, 5) + "</Td><td>" + cell(10, 2, 6) + "</td><td>" + cell(11, 3, 7);
     std::vector<NUMSTRUCT> draws;
-    EXPECT_EQ(parse("[START:<TD>][END:</TD>][D1:*][X:*]#[S:*][D2:*] [D2:*] [D2:*] [D2:*] [D2:*] [D2:*] + [D3:*]",
-                    page, draws),
-              2);
+    EXPECT_EQ(parse("[START:<TD>][END:</TD>][D1:*][X:*]#[S:*][D2:*] [D2:*] [D2:*] [D2:*] [D2:*] [D2:*] + [D3:*]", page,
+                  draws),
+        2);
     EXPECT_EQ(issues(draws), (std::vector<uint64_t>{9, 10}));
 }
 
@@ -110,9 +111,8 @@ TEST(RecordParser, ComparesOnlyTheFirstListedDrawOfAnIssue)
     EXPECT_EQ(draws[0].specialNumber, 6);
     EXPECT_EQ(draws[1].specialNumber, 6);
     // A draw appended during the page is found again by a later record of the same page.
-    EXPECT_EQ(parse(kLineFormat, "x\n" + line(20, 1, 1) + '\n' + line(20, 1, 1) + '\n' + line(20, 1, 2) + '\n',
-                    draws),
-              2);
+    EXPECT_EQ(
+        parse(kLineFormat, "x\n" + line(20, 1, 1) + '\n' + line(20, 1, 1) + '\n' + line(20, 1, 2) + '\n', draws), 2);
     EXPECT_EQ(draws.size(), 3u);
 }
 
@@ -168,8 +168,8 @@ TEST(RecordParser, KeepsRecordsUpTo32KBAcrossWindows)
 {
     struct Case {
         const char* what;
-        qsizetype offset;   // where the long record starts
-        qsizetype length;   // of its filler
+        qsizetype offset; // where the long record starts
+        qsizetype length; // of its filler
         bool read;
     };
     const Case cases[] = {
@@ -193,7 +193,8 @@ TEST(RecordParser, KeepsRecordsUpTo32KBAcrossWindows)
 TEST(RecordParser, FindsAStartMarkerCutByTheWindowEnd)
 {
     // The first window holds no whole start marker, only "<t" at its very end.
-    for (qsizetype filler : {RecordParser::kWindowFill - 2, RecordParser::kWindowFill - 3, RecordParser::kWindowFill - 1}) {
+    for (qsizetype filler :
+        {RecordParser::kWindowFill - 2, RecordParser::kWindowFill - 3, RecordParser::kWindowFill - 1}) {
         QByteArray page(filler, 'z');
         page += "<td>" + cell(7, 3, 3) + "</td>";
         std::vector<NUMSTRUCT> draws;

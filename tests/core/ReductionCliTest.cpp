@@ -25,8 +25,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         TYPESTRUCT lotto = makeType("lotto", 1, 33, 6, 16);
-        ASSERT_TRUE(saveDataFile(lottoPath(), lotto, {},
-                                 {makeDraw(1, {1, 2, 3, 4, 5, 6}, 1), makeDraw(2, {2, 8, 15, 20, 27, 33}, 2)})
+        ASSERT_TRUE(saveDataFile(
+            lottoPath(), lotto, {}, {makeDraw(1, {1, 2, 3, 4, 5, 6}, 1), makeDraw(2, {2, 8, 15, 20, 27, 33}, 2)})
                         .isEmpty());
         TYPESTRUCT digits = makeType("digits", 6, 10, 3, 0);
         ASSERT_TRUE(saveDataFile(digitsPath(), digits, {}, {makeDraw(1, {1, 3, 5})}).isEmpty());
@@ -53,10 +53,9 @@ protected:
 TEST_F(ReductionCli, MetricsOfACombinationWithBankers)
 {
     const QJsonObject m = run({QStringLiteral("metrics"), lottoPath(), QStringLiteral("21"), QStringLiteral("3"),
-                               QStringLiteral("16"), QStringLiteral("9"), QStringLiteral("--bankers"),
-                               QStringLiteral("2,1")});
+        QStringLiteral("16"), QStringLiteral("9"), QStringLiteral("--bankers"), QStringLiteral("2,1")});
     EXPECT_EQ(m.value(QStringLiteral("Sum")).toInt(), 52);
-    EXPECT_EQ(m.value(QStringLiteral("Success")).toInt(), 2);      // 1-2 of the bankers, 3 beside banker 2
+    EXPECT_EQ(m.value(QStringLiteral("Success")).toInt(), 2); // 1-2 of the bankers, 3 beside banker 2
     EXPECT_EQ(m.value(QStringLiteral("Repeat")).toInt(), 1);
     EXPECT_EQ(m.value(QStringLiteral("Adjoint")).toInt(), 4);
     EXPECT_EQ(m.value(QStringLiteral("HistoryMostRepeat")).toInt(), 3);
@@ -67,8 +66,7 @@ TEST_F(ReductionCli, MetricsOfACombinationWithBankers)
     EXPECT_TRUE(m.contains(QStringLiteral("AC")));
     EXPECT_TRUE(m.contains(QStringLiteral("TailSame")));
     run({QStringLiteral("metrics"), lottoPath(), QStringLiteral("3"), QStringLiteral("34")}, 2);
-    run({QStringLiteral("metrics"), lottoPath(), QStringLiteral("3"), QStringLiteral("--bankers"),
-         QStringLiteral("3")},
+    run({QStringLiteral("metrics"), lottoPath(), QStringLiteral("3"), QStringLiteral("--bankers"), QStringLiteral("3")},
         2);
 }
 
@@ -76,13 +74,10 @@ TEST_F(ReductionCli, ReduceWithAFilterFile)
 {
     const QString ini = m_dir.filePath(QStringLiteral("filters.ini"));
     ASSERT_TRUE(writeFile(ini, "[FilterSettings]\nSumMin=40\nSumMax=30\nACMin=x\n[Enabled]\nSum=1\nAC=1\n"));
-    const QStringList args{QStringLiteral("reduce"),  lottoPath(),
-                           QStringLiteral("--numbers"), QStringLiteral("1,2,3,4,5,6,7,8,9,10"),
-                           QStringLiteral("--bankers"), QStringLiteral("20"),
-                           QStringLiteral("--k"),       QStringLiteral("4"),
-                           QStringLiteral("--specials"), QStringLiteral("5,3"),
-                           QStringLiteral("--filters"), ini,
-                           QStringLiteral("--list")};
+    const QStringList args{QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"),
+        QStringLiteral("1,2,3,4,5,6,7,8,9,10"), QStringLiteral("--bankers"), QStringLiteral("20"),
+        QStringLiteral("--k"), QStringLiteral("4"), QStringLiteral("--specials"), QStringLiteral("5,3"),
+        QStringLiteral("--filters"), ini, QStringLiteral("--list")};
     const QJsonObject r = run(args);
     // Free triples of 1 ... 10 whose sum with the banker 20 lies in 30 ... 40 (swapped bounds): free sum 10 ... 20.
     int expected = 0;
@@ -102,7 +97,7 @@ TEST_F(ReductionCli, ReduceWithAFilterFile)
 
     // Without filters nothing is removed.
     const QJsonObject plain = run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"),
-                                   QStringLiteral("1,2,3,4,5"), QStringLiteral("--k"), QStringLiteral("3")});
+        QStringLiteral("1,2,3,4,5"), QStringLiteral("--k"), QStringLiteral("3")});
     EXPECT_EQ(plain.value(QStringLiteral("count")).toInt(), 10);
     EXPECT_EQ(plain.value(QStringLiteral("survivors")).toInt(), -1);
     EXPECT_EQ(plain.value(QStringLiteral("step")).toInt(), 0);
@@ -112,17 +107,17 @@ TEST_F(ReductionCli, ReduceRefusals)
 {
     QByteArray errors;
     run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"), QStringLiteral("1,2,3"),
-         QStringLiteral("--k"), QStringLiteral("6")},
+            QStringLiteral("--k"), QStringLiteral("6")},
         1, &errors);
     EXPECT_TRUE(QString::fromUtf8(errors).contains(QStringLiteral("选择的号码太少！")));
     run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"), QStringLiteral("1,2,40"),
-         QStringLiteral("--k"), QStringLiteral("2")},
+            QStringLiteral("--k"), QStringLiteral("2")},
         2);
     run({QStringLiteral("reduce"), digitsPath(), QStringLiteral("--positions"), QStringLiteral("1||4")}, 1, &errors);
     EXPECT_TRUE(QString::fromUtf8(errors).contains(QStringLiteral("第 2 位没有选择可能出现的球！")));
     // The digits type has no special number.
     run({QStringLiteral("reduce"), digitsPath(), QStringLiteral("--positions"), QStringLiteral("1|3|4"),
-         QStringLiteral("--specials"), QStringLiteral("2")},
+            QStringLiteral("--specials"), QStringLiteral("2")},
         2);
 }
 
@@ -137,13 +132,14 @@ TEST_F(ReductionCli, ReduceAWheelWithZonesAndGroups)
     ASSERT_TRUE(writer.setBlocks(blocks));
     ASSERT_TRUE(writer.save(table));
     const QString ini = m_dir.filePath(QStringLiteral("zones.ini"));
-    ASSERT_TRUE(writeFile(ini, "[Enabled]\nZone1=1\nGroup1=1\n"
-                               "[Zones]\nZone1Lo=10\nZone1Hi=1\nZone1Min=1\nZone1Max=3\n"
-                               "[Groups]\nGroup1=15,18\nGroup1Min=0\nGroup1Max=1\n"));
-    const QJsonObject r = run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"),
-                               QStringLiteral("21,3,6,9,12,15,18"), QStringLiteral("--k"), QStringLiteral("4"),
-                               QStringLiteral("--t"), QStringLiteral("3"), QStringLiteral("--table"), table,
-                               QStringLiteral("--filters"), ini, QStringLiteral("--list")});
+    ASSERT_TRUE(writeFile(ini,
+        "[Enabled]\nZone1=1\nGroup1=1\n"
+        "[Zones]\nZone1Lo=10\nZone1Hi=1\nZone1Min=1\nZone1Max=3\n"
+        "[Groups]\nGroup1=15,18\nGroup1Min=0\nGroup1Max=1\n"));
+    const QJsonObject r
+        = run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"), QStringLiteral("21,3,6,9,12,15,18"),
+            QStringLiteral("--k"), QStringLiteral("4"), QStringLiteral("--t"), QStringLiteral("3"),
+            QStringLiteral("--table"), table, QStringLiteral("--filters"), ini, QStringLiteral("--list")});
     // Blocks 3 6 9 12, 3 15 18 21 and 6 9 15 21; the second holds both numbers of group 1.
     EXPECT_EQ(r.value(QStringLiteral("count")).toInt(), 3);
     EXPECT_EQ(r.value(QStringLiteral("survivors")).toInt(), 2);
@@ -154,8 +150,8 @@ TEST_F(ReductionCli, ReduceAWheelWithZonesAndGroups)
     // A wheel the table does not hold fails without a panel message.
     QByteArray errors;
     run({QStringLiteral("reduce"), lottoPath(), QStringLiteral("--numbers"), QStringLiteral("1,2,3,4,5,6,7,8"),
-         QStringLiteral("--k"), QStringLiteral("4"), QStringLiteral("--t"), QStringLiteral("3"),
-         QStringLiteral("--table"), table},
+            QStringLiteral("--k"), QStringLiteral("4"), QStringLiteral("--t"), QStringLiteral("3"),
+            QStringLiteral("--table"), table},
         1, &errors);
     EXPECT_FALSE(QString::fromUtf8(errors).contains(QStringLiteral("！")));
 }
@@ -195,8 +191,7 @@ TEST_F(ReductionCli, PositionalRowsShowFaceValues)
     const QString ini = m_dir.filePath(QStringLiteral("repeat.ini"));
     ASSERT_TRUE(writeFile(ini, "[FilterSettings]\nRepeatMin=1\nRepeatMax=3\n[Enabled]\nRepeat=1\n"));
     const QJsonObject r = run({QStringLiteral("reduce"), digitsPath(), QStringLiteral("--positions"),
-                               QStringLiteral("1,10|3|4,5"), QStringLiteral("--filters"), ini,
-                               QStringLiteral("--list")});
+        QStringLiteral("1,10|3|4,5"), QStringLiteral("--filters"), ini, QStringLiteral("--list")});
     EXPECT_EQ(r.value(QStringLiteral("count")).toInt(), 4);
     // The latest draw is 1 3 5: every row repeats the 3 in position 2.
     EXPECT_EQ(r.value(QStringLiteral("survivors")).toInt(), -1);

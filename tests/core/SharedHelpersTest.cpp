@@ -37,7 +37,7 @@ TEST(GbkText, RoundTripsAndCutsWholeCharacters)
 {
     const QString name = QStringLiteral("双色球（示例）");
     const QByteArray gbk = toGbk(name);
-    EXPECT_EQ(gbk.left(2), QByteArray::fromHex("cbab"));   // 双
+    EXPECT_EQ(gbk.left(2), QByteArray::fromHex("cbab")); // 双
     EXPECT_EQ(gbk.size(), 14);
     EXPECT_EQ(fromGbk(gbk), name);
 
@@ -51,7 +51,9 @@ TEST(GbkText, RoundTripsAndCutsWholeCharacters)
     const char unterminated[4] = {'a', 'b', 'c', 'd'};
     EXPECT_EQ(gbkField(unterminated, sizeof unterminated), QStringLiteral("abcd"));
     // Broken bytes do not stop the rest of the text.
-    EXPECT_TRUE(fromGbk(QByteArray("a\xff" "b")).endsWith(u'b'));
+    EXPECT_TRUE(fromGbk(QByteArray("a\xff"
+                                   "b"))
+                    .endsWith(u'b'));
 }
 
 TEST(DataDirectory, EnvironmentOverrides)

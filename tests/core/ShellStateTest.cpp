@@ -68,7 +68,7 @@ TEST(RecentFileList, IgnoresBlankAndRepeatedEntriesOfTheSettings)
     settings.setValue(QStringLiteral("Recent File List/File3"), QStringLiteral("/data/./a.vrd"));
     settings.setValue(QStringLiteral("Recent File List/File4"), QStringLiteral("/data/b.vrd"));
     EXPECT_EQ(RecentFileList(&settings).entries(),
-              QStringList({QStringLiteral("/data/a.vrd"), QStringLiteral("/data/b.vrd")}));
+        QStringList({QStringLiteral("/data/a.vrd"), QStringLiteral("/data/b.vrd")}));
     EXPECT_EQ(RecentFileList::menuText(1, QStringLiteral("/data/a.vrd")), QStringLiteral("&1 /data/a.vrd"));
     EXPECT_EQ(RecentFileList::menuText(10, QStringLiteral("x")), QStringLiteral("1&0 x"));
     EXPECT_EQ(RecentFileList::menuText(11, QStringLiteral("x")), QStringLiteral("11 x"));

@@ -1,6 +1,6 @@
+#include "reduction/WheelTable.h"
 #include "core/ByteOrder.h"
 #include "core/Gzip.h"
-#include "reduction/WheelTable.h"
 #include "reduction/WheelTableWriter.h"
 
 #include "support/TestFiles.h"
@@ -91,14 +91,14 @@ TEST(WheelTableWriter, WritesHeaderThenVKTablesTRecordsAndData)
     QByteArray header(24, '\0');
     auto* h = reinterpret_cast<uint8_t*>(header.data());
     h[0] = 7, h[1] = 5, h[2] = 5, h[3] = 4;
-    le::store32(h + 4, 5);      // T records, the empty t = 3 one included
+    le::store32(h + 4, 5); // T records, the empty t = 3 one included
     le::store32(h + 8, 24);
     le::store32(h + 12, 24 + 18);
     le::store32(h + 16, 42 + 24);
     le::store32(h + 20, 66 + 80);
     QByteArray expected = header;
-    expected += range(3, 3, 0) + range(0, 0, 6) + range(5, 3, 6);                      // V table
-    expected += range(2, 2, 0) + range(2, 2, 16) + range(0, 0, 32) + range(4, 2, 32);   // K tables
+    expected += range(3, 3, 0) + range(0, 0, 6) + range(5, 3, 6); // V table
+    expected += range(2, 2, 0) + range(2, 2, 16) + range(0, 0, 32) + range(4, 2, 32); // K tables
     expected += tRecord(0, 2, 0, 6) + tRecord(0, 1, 6, 3) + tRecord(0, 1, 9, 5) + tRecord(0, 0, 14, 0)
         + tRecord(0, 1, 14, 5);
     expected += bytesOf({1, 2, 3, 3, 4, 5, 1, 2, 3, 1, 2, 3, 4, 5, 3, 4, 5, 6, 7});
@@ -113,12 +113,20 @@ TEST(WheelTable, LooksUpOnlyTheTriplesWithData)
         int v, k, t;
         bool found;
     } cases[] = {
-        {5, 3, 2, true}, {7, 3, 2, true}, {7, 5, 2, true}, {7, 5, 4, true},
-        {7, 5, 3, false},   // the gap in the t range
-        {7, 4, 2, false},   // the k without data
-        {6, 3, 2, false},   // the v without data
-        {4, 3, 2, false}, {8, 3, 2, false},    // outside minV ... maxV
-        {5, 2, 1, false}, {5, 4, 2, false}, {5, 3, 3, false}, {5, 3, 1, false}, {5, 0, 0, false},
+        {5, 3, 2, true},
+        {7, 3, 2, true},
+        {7, 5, 2, true},
+        {7, 5, 4, true},
+        {7, 5, 3, false}, // the gap in the t range
+        {7, 4, 2, false}, // the k without data
+        {6, 3, 2, false}, // the v without data
+        {4, 3, 2, false},
+        {8, 3, 2, false}, // outside minV ... maxV
+        {5, 2, 1, false},
+        {5, 4, 2, false},
+        {5, 3, 3, false},
+        {5, 3, 1, false},
+        {5, 0, 0, false},
     };
     for (const Case& c : cases) {
         WheelBlocks blocks;
@@ -166,11 +174,11 @@ TEST(WheelTableWriter, CompressesWhenShorterAndRoundTripsThroughAFile)
 TEST(WheelTableWriter, RefusesBlocksThatDoNotFit)
 {
     WheelTableWriter writer(10, 5, 7, 6);
-    EXPECT_FALSE(writer.setBlocks(makeBlocks(11, 3, 2, {1, 2, 3})));     // v beyond maxV
-    EXPECT_FALSE(writer.setBlocks(makeBlocks(4, 3, 2, {1, 2, 3})));      // v below minV
-    EXPECT_FALSE(writer.setBlocks(makeBlocks(6, 3, 2, {1, 2, 7})));      // index above v
-    EXPECT_FALSE(writer.setBlocks(makeBlocks(6, 3, 2, {0, 1, 2})));      // index 0
-    EXPECT_FALSE(writer.setBlocks(makeBlocks(6, 3, 4, {1, 2, 3})));      // t above k
+    EXPECT_FALSE(writer.setBlocks(makeBlocks(11, 3, 2, {1, 2, 3}))); // v beyond maxV
+    EXPECT_FALSE(writer.setBlocks(makeBlocks(4, 3, 2, {1, 2, 3}))); // v below minV
+    EXPECT_FALSE(writer.setBlocks(makeBlocks(6, 3, 2, {1, 2, 7}))); // index above v
+    EXPECT_FALSE(writer.setBlocks(makeBlocks(6, 3, 2, {0, 1, 2}))); // index 0
+    EXPECT_FALSE(writer.setBlocks(makeBlocks(6, 3, 4, {1, 2, 3}))); // t above k
     WheelBlocks wrongCount = makeBlocks(6, 3, 2, {1, 2, 3});
     wrongCount.count = 2;
     EXPECT_FALSE(writer.setBlocks(wrongCount));
@@ -189,9 +197,8 @@ TEST(WheelTable, DamagedTablesFailTheLookUpCleanly)
     const auto set32 = [](qsizetype at, uint32_t value) {
         return [at, value](QByteArray& b) { le::store32(reinterpret_cast<uint8_t*>(b.data()) + at, value); };
     };
-    const auto set8 = [](qsizetype at, int value) {
-        return [at, value](QByteArray& b) { b[at] = static_cast<char>(value); };
-    };
+    const auto set8
+        = [](qsizetype at, int value) { return [at, value](QByteArray& b) { b[at] = static_cast<char>(value); }; };
     const QByteArray packed = gzipCompress(bytesOf({1, 2, 3, 3, 4, 5}));
     const QByteArray packedBad = gzipCompress(bytesOf({1, 2, 3, 3, 4, 6}));
     struct Case {
@@ -214,30 +221,30 @@ TEST(WheelTable, DamagedTablesFailTheLookUpCleanly)
         {"index above v", set8(69, 6), "index 6"},
         {"flagged compressed but raw", set8(48, 1), "damaged"},
         {"compressed stream with index above v",
-         [&](QByteArray& b) {
-             b.truncate(64);
-             b += packedBad;
-             b[48] = 1;
-             le::store32(reinterpret_cast<uint8_t*>(b.data()) + 60, uint32_t(packedBad.size()));
-         },
-         "index 6"},
+            [&](QByteArray& b) {
+                b.truncate(64);
+                b += packedBad;
+                b[48] = 1;
+                le::store32(reinterpret_cast<uint8_t*>(b.data()) + 60, uint32_t(packedBad.size()));
+            },
+            "index 6"},
         {"compressed stream holding more than its count",
-         [&](QByteArray& b) {
-             b.truncate(64);
-             b += packed;
-             b[48] = 1;
-             le::store32(reinterpret_cast<uint8_t*>(b.data()) + 52, 1);
-             le::store32(reinterpret_cast<uint8_t*>(b.data()) + 60, uint32_t(packed.size()));
-         },
-         "not 3"},
+            [&](QByteArray& b) {
+                b.truncate(64);
+                b += packed;
+                b[48] = 1;
+                le::store32(reinterpret_cast<uint8_t*>(b.data()) + 52, 1);
+                le::store32(reinterpret_cast<uint8_t*>(b.data()) + 60, uint32_t(packed.size()));
+            },
+            "not 3"},
         {"damaged stream",
-         [&](QByteArray& b) {
-             b.truncate(64);
-             b += packed.left(packed.size() - 6);
-             b[48] = 1;
-             le::store32(reinterpret_cast<uint8_t*>(b.data()) + 60, uint32_t(packed.size() - 6));
-         },
-         "damaged"},
+            [&](QByteArray& b) {
+                b.truncate(64);
+                b += packed.left(packed.size() - 6);
+                b[48] = 1;
+                le::store32(reinterpret_cast<uint8_t*>(b.data()) + 60, uint32_t(packed.size() - 6));
+            },
+            "damaged"},
         {"header cut short", [](QByteArray& b) { b.truncate(20); }, "shorter than its header"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "reduction/WheelTable.h"
 #include "reduction/WheelTextReader.h"
+#include "reduction/WheelTable.h"
 
 #include "support/TestFiles.h"
 
@@ -36,32 +36,34 @@ TEST(WheelTextReader, ReadsHeaderAndBlockLines)
         QByteArray text;
         Status status;
         uint32_t count;
-        const char* blocks;     // indices of all blocks read, space separated
+        const char* blocks; // indices of all blocks read, space separated
         const char* log;
     } cases[] = {
         {"declared and matching", 10, 3, 2, "C(10,3,2)<=2\r\n1 2 3\r\n4\t5 6\r\n", Status::Ok, 2, "1 2 3 4 5 6",
-         "SUCCESS！ Read 2 Count！\r\n"},
-        {"no count declared", 10, 3, 2, "C(10,3,2)\n1 2 3\n", Status::Ok, 1, "1 2 3", "UNAUTHORIZED！ Read 1 Count！\r\n"},
+            "SUCCESS！ Read 2 Count！\r\n"},
+        {"no count declared", 10, 3, 2, "C(10,3,2)\n1 2 3\n", Status::Ok, 1, "1 2 3",
+            "UNAUTHORIZED！ Read 1 Count！\r\n"},
         {"lower-case header, spaces after commas", 10, 3, 2, "c(10, 3, 2)<= 1\n1 2 3\n", Status::Ok, 1, "1 2 3",
-         "SUCCESS！ Read 1 Count！\r\n"},
+            "SUCCESS！ Read 1 Count！\r\n"},
         {"header text that is no header is skipped unchecked", 10, 3, 2, "Covering C(9,3,2) <= 5\n7 8 9\n", Status::Ok,
-         1, "7 8 9", "UNAUTHORIZED！ Read 1 Count！\r\n"},
+            1, "7 8 9", "UNAUTHORIZED！ Read 1 Count！\r\n"},
         {"no header: the first line is a block", 10, 3, 2, "1 2 3\n2 3 4", Status::Ok, 2, "1 2 3 2 3 4",
-         "UNAUTHORIZED！ Read 2 Count！\r\n"},
+            "UNAUTHORIZED！ Read 2 Count！\r\n"},
         {"commas do not split numbers", 200, 6, 5, "1,2,3 4 5 6\n11 12 13 14 15 16\n", Status::Ok, 1,
-         "11 12 13 14 15 16", "UNAUTHORIZED！ Read 1 Count！\r\n"},
+            "11 12 13 14 15 16", "UNAUTHORIZED！ Read 1 Count！\r\n"},
         {"zeros are dropped, other lengths ignored", 10, 3, 2, "0 1 0 2 3\n1 2\n1 2 3 4\n[4, 5, 6]\n", Status::Ok, 2,
-         "1 2 3 4 5 6", "UNAUTHORIZED！ Read 2 Count！\r\n"},
-        {"declares 7, holds 8", 10, 3, 2, "C(10,3,2)<=7\n" + QByteArray("1 2 3\n").repeated(8), Status::CountMismatch, 8,
-         nullptr, "FAIL！ Read 8 Count！But Right is 7！\r\n"},
+            "1 2 3 4 5 6", "UNAUTHORIZED！ Read 2 Count！\r\n"},
+        {"declares 7, holds 8", 10, 3, 2, "C(10,3,2)<=7\n" + QByteArray("1 2 3\n").repeated(8), Status::CountMismatch,
+            8, nullptr, "FAIL！ Read 8 Count！But Right is 7！\r\n"},
         {"header of another wheel", 10, 3, 2, "C(10,4,2)<=9\n1 2 3 4\n", Status::HeaderMismatch, 0, nullptr,
-         "\r\n文件与列表中的V,K,T不相同！\r\n"},
-        {"header followed by nothing", 10, 3, 2, "C(10,3,2)<=2\n", Status::HeaderOnly, 0, nullptr, "读取文件失败！\r\n"},
+            "\r\n文件与列表中的V,K,T不相同！\r\n"},
+        {"header followed by nothing", 10, 3, 2, "C(10,3,2)<=2\n", Status::HeaderOnly, 0, nullptr,
+            "读取文件失败！\r\n"},
         {"empty file", 10, 3, 2, "", Status::NotFound, 0, nullptr, "\r\n读取文件失败！\r\n"},
         {"index above v", 10, 3, 2, "C(10,3,2)<=2\n1 2 3\n1 2 11\n", Status::BadIndex, 1, nullptr,
-         "FAIL！ Line 3 holds 11, outside 1..10！\r\n"},
+            "FAIL！ Line 3 holds 11, outside 1..10！\r\n"},
         {"index that does not fit a byte", 255, 3, 2, "1 2 259\n", Status::BadIndex, 0, nullptr,
-         "FAIL！ Line 1 holds 259, outside 1..255！\r\n"},
+            "FAIL！ Line 1 holds 259, outside 1..255！\r\n"},
     };
     const WheelTextReader reader;
     for (const Case& c : cases) {
@@ -100,8 +102,8 @@ TEST(WheelTextReader, LongLinesAreReadInPiecesOf254)
 TEST(WheelTextReader, TriesTheThreeNamesInOrder)
 {
     EXPECT_EQ(WheelTextReader::candidateNames(QStringLiteral("W/"), 12, 6, 5),
-              (QStringList{QStringLiteral("W/12-6-5-6.txt"), QStringLiteral("W/12-6-5-6(1).txt"),
-                           QStringLiteral("W/C_12_6_5.txt")}));
+        (QStringList{
+            QStringLiteral("W/12-6-5-6.txt"), QStringLiteral("W/12-6-5-6(1).txt"), QStringLiteral("W/C_12_6_5.txt")}));
     QTemporaryDir dir;
     const QString location = dir.path() + u'/';
     const WheelTextReader reader;
@@ -140,30 +142,30 @@ TEST(WheelCommands, BuildInfoAndLookUp)
     ASSERT_TRUE(writeFile(source + QStringLiteral("/5-4-2-4.txt"), "1 2 3 4\n1 2 3 5\n1 2 4 5\n"));
     ASSERT_TRUE(writeFile(source + QStringLiteral("/C_5_4_3.txt"), "C(5,4,3)<=7\n1 2 3 4\n"));
     const QStringList build{QStringLiteral("wheel"), QStringLiteral("build"), source, QStringLiteral("--out"), table,
-                            QStringLiteral("--maxv"), QStringLiteral("5"), QStringLiteral("--minv"),
-                            QStringLiteral("5"), QStringLiteral("--maxk"), QStringLiteral("4"),
-                            QStringLiteral("--maxt"), QStringLiteral("3")};
+        QStringLiteral("--maxv"), QStringLiteral("5"), QStringLiteral("--minv"), QStringLiteral("5"),
+        QStringLiteral("--maxk"), QStringLiteral("4"), QStringLiteral("--maxt"), QStringLiteral("3")};
     QByteArray out;
     ASSERT_EQ(runProgram(cli, build, &out), 0) << out.constData();
     const QString log = QString::fromUtf8(out);
     EXPECT_TRUE(log.startsWith(QStringLiteral("Update Wheel Data\n")));
     EXPECT_TRUE(log.contains(QStringLiteral("========= C(5,3,2) =========\nOpen: ") + source
-                             + QStringLiteral("/C_5_3_2.txt\nSUCCESS！ Read 4 Count！\n")));
+        + QStringLiteral("/C_5_3_2.txt\nSUCCESS！ Read 4 Count！\n")));
     EXPECT_TRUE(log.contains(QStringLiteral("UNAUTHORIZED！ Read 3 Count！")));
     EXPECT_TRUE(log.contains(QStringLiteral("FAIL！ Read 1 Count！But Right is 7！")));
 
-    ASSERT_EQ(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("lookup"), QStringLiteral("5"),
-                               QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("--table"), table},
-                         &out),
-              0);
+    ASSERT_EQ(runProgram(cli,
+                  {QStringLiteral("wheel"), QStringLiteral("lookup"), QStringLiteral("5"), QStringLiteral("3"),
+                      QStringLiteral("2"), QStringLiteral("--table"), table},
+                  &out),
+        0);
     EXPECT_EQ(out, "{\"blocks\":[[1,2,3],[1,4,5],[2,3,4],[2,3,5]],\"count\":4,\"k\":3,\"t\":2,\"v\":5}\n");
-    EXPECT_NE(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("lookup"), QStringLiteral("5"),
-                               QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("--table"), table}),
-              0);
+    EXPECT_NE(runProgram(cli,
+                  {QStringLiteral("wheel"), QStringLiteral("lookup"), QStringLiteral("5"), QStringLiteral("4"),
+                      QStringLiteral("3"), QStringLiteral("--table"), table}),
+        0);
     // The header as the tool was asked for, and the wheels that made it in.
-    ASSERT_EQ(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("info"), QStringLiteral("--table"), table},
-                         &out),
-              0);
+    ASSERT_EQ(
+        runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("info"), QStringLiteral("--table"), table}, &out), 0);
     const QJsonObject info = QJsonDocument::fromJson(out).object();
     EXPECT_EQ(info.value(QStringLiteral("maxV")).toInt(), 5);
     EXPECT_EQ(info.value(QStringLiteral("minV")).toInt(), 5);
@@ -171,10 +173,11 @@ TEST(WheelCommands, BuildInfoAndLookUp)
     EXPECT_EQ(info.value(QStringLiteral("maxT")).toInt(), 3);
     EXPECT_EQ(info.value(QStringLiteral("recordCount")).toInt(), 2);
     EXPECT_EQ(QJsonDocument(info.value(QStringLiteral("wheels")).toArray()).toJson(QJsonDocument::Compact),
-              "[{\"count\":4,\"k\":3,\"t\":2,\"v\":5},{\"count\":3,\"k\":4,\"t\":2,\"v\":5}]");
-    EXPECT_NE(runProgram(cli, {QStringLiteral("wheel"), QStringLiteral("info"), QStringLiteral("--table"),
-                               dir.filePath(QStringLiteral("missing.vrw"))}),
-              0);
+        "[{\"count\":4,\"k\":3,\"t\":2,\"v\":5},{\"count\":3,\"k\":4,\"t\":2,\"v\":5}]");
+    EXPECT_NE(runProgram(cli,
+                  {QStringLiteral("wheel"), QStringLiteral("info"), QStringLiteral("--table"),
+                      dir.filePath(QStringLiteral("missing.vrw"))}),
+        0);
 
     // Rebuild with C_5_3_2.txt gone: the row keeps the blocks of the table it replaces.
     ASSERT_TRUE(QFile::remove(source + QStringLiteral("/C_5_3_2.txt")));

@@ -130,7 +130,7 @@ private slots:
         const QImage image = queue.grab().toImage();
         QVERIFY(!looksGreen(image.pixelColor(queue.slotRect(0).center().x(), queue.slotRect(0).top() + 4)));
         QVERIFY(looksGreen(image.pixelColor(queue.slotRect(1).center().x(), queue.slotRect(1).top() + 4)));
-            // The bump edge: light inside the dark outer line.
+        // The bump edge: light inside the dark outer line.
         QCOMPARE(image.pixelColor(1, 20).rgb(), QColor(255, 255, 255).rgb());
     }
 

@@ -52,7 +52,10 @@ private:
         return QUrl::fromLocalFile(path).toEncoded();
     }
 
-    QString logOf(CDataUpdateDlg& dialog) { return dialog.findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText(); }
+    QString logOf(CDataUpdateDlg& dialog)
+    {
+        return dialog.findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText();
+    }
 
     QTemporaryDir m_dir;
     int m_pages = 0;
@@ -65,8 +68,8 @@ private slots:
         openType({fileUrl(page(2011001, 2))});
         bool waitCursorWhileRunning = false;
         QTimer::singleShot(50, this, [&] {
-            waitCursorWhileRunning = QApplication::overrideCursor()
-                && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            waitCursorWhileRunning
+                = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
         CDataUpdateDlg* shown = nullptr;
         QTimer::singleShot(0, this, [&] { shown = qobject_cast<CDataUpdateDlg*>(QApplication::activeModalWidget()); });

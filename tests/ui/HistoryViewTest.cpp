@@ -1,10 +1,10 @@
 #include "controls/ui/CPoolStatic.h"
 #include "core/CurrentType.h"
 #include "core/DataFile.h"
+#include "history/HistoryModel.h"
 #include "history/ui/CDataUpdateDlg.h"
 #include "history/ui/CLSManageView.h"
 #include "history/ui/CNumDlg.h"
-#include "history/HistoryModel.h"
 
 #include "support/PromptRecorder.h"
 #include "support/QtMessageGuard.h"

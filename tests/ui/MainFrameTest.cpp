@@ -6,8 +6,8 @@
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
 #include "core/SharedSelection.h"
-#include "history/ui/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/ui/CLSManageView.h"
 #include "history/ui/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSStartView.h"
@@ -52,7 +52,7 @@ QString writeType(const QString& dir, const QString& file, const char* name, uin
 {
     TYPESTRUCT type = kind == 2 ? test::makeType(name, 2, 10, 3, 0) : test::makeType(name, kind, 33, 6, 16);
     UpdateSources sources{test::makeSource("http://example.invalid/a", "<td>[ISSUE]</td>"),
-                          test::makeSource("http://example.invalid/b", "<tr>[ISSUE]</tr>")};
+        test::makeSource("http://example.invalid/b", "<tr>[ISSUE]</tr>")};
     const QString path = QDir(dir).filePath(file);
     const std::vector<NUMSTRUCT> history = kind == 2 ? std::vector<NUMSTRUCT>{} : test::makeHistory(draws);
     if (!saveDataFile(path, type, sources, history).isEmpty())
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!frame->historyView());
         QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello"));
         QCOMPARE(frame->menuBarTitles(),
-                 QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
+            QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
     }
 
     void switchesViewsAndMergesTheirMenus()
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello - ssq"));
         QCOMPARE(frame->historyView()->historyModel()->count(), 12);
         const QStringList merged{QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("选项(&O)"),
-                                 QStringLiteral("视图(&V)"), QStringLiteral("帮助(&H)")};
+            QStringLiteral("视图(&V)"), QStringLiteral("帮助(&H)")};
         QCOMPARE(frame->menuBarTitles(), merged);
         QVERIFY(frame->action(CMainFrame::CmdHistory)->isChecked());
 
@@ -154,7 +154,7 @@ private slots:
         QTest::keyClick(frame, Qt::Key_F7);
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdSimpleReduction));
         QCOMPARE(frame->menuBarTitles(),
-                 QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
+            QStringList({QStringLiteral("文件(&F)"), QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
         QVERIFY(frame->action(CMainFrame::CmdSimpleReduction)->isChecked());
         QVERIFY(!frame->action(CMainFrame::CmdHistory)->isChecked());
         QVERIFY(!frame->controlBar(0));
@@ -214,13 +214,13 @@ private slots:
         for (const char* name : {"C", "D", "E", "F", "G"})
             open(name);
         QCOMPARE(m_app->recentTypes().entries(),
-                 QStringList({QStringLiteral("G"), QStringLiteral("F"), QStringLiteral("E"), QStringLiteral("D"),
-                              QStringLiteral("C"), QStringLiteral("A")}));
+            QStringList({QStringLiteral("G"), QStringLiteral("F"), QStringLiteral("E"), QStringLiteral("D"),
+                QStringLiteral("C"), QStringLiteral("A")}));
         // Kept in the settings as they change.
         QSettings settings(m_settingsPath, QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("Recent Type List/type6")).toString(), QStringLiteral("A"));
         QCOMPARE(QDir(settings.value(QStringLiteral("Recent File List/File1")).toString()).dirName(),
-                 QStringLiteral("G.vrd"));
+            QStringLiteral("G.vrd"));
     }
 
     void aRecentTypeWithoutAFileIsRemoved()

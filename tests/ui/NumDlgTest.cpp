@@ -61,8 +61,8 @@ private slots:
         QTest::addColumn<QString>("mainCaption");
         QTest::addColumn<QString>("prizeCaption");
         QTest::addColumn<bool>("specialQueue");
-        QTest::newRow("lotto with special") << 0 << 1 << false << QPoint(85, 75) << QStringLiteral("正选号")
-                                            << QStringLiteral("特等奖注数：") << true;
+        QTest::newRow("lotto with special")
+            << 0 << 1 << false << QPoint(85, 75) << QStringLiteral("正选号") << QStringLiteral("特等奖注数：") << true;
         QTest::newRow("lotto without") << 0 << 0 << false << QPoint(85, 75) << QStringLiteral("正选号")
                                        << QStringLiteral("一等奖注数") << false;
         QTest::newRow("ssq") << 1 << 16 << true << QPoint(15, 75) << QStringLiteral("红色球")

@@ -3,8 +3,8 @@
 #include "shell/CMainFrame.h"
 
 #include "core/DataFile.h"
-#include "history/ui/CLSManageView.h"
 #include "history/HistoryModel.h"
+#include "history/ui/CLSManageView.h"
 #include "history/ui/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSPlaceholderView.h"

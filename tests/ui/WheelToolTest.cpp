@@ -1,9 +1,9 @@
 // The wheel maintenance tool's two dialogs: the header values, the list of wheels, a run over text files beside the
 // table, and what "确定" and "取消" leave behind.
 #include "core/Prompt.h"
-#include "reduction/ui/CWheelSettingDlg.h"
 #include "reduction/WheelTable.h"
 #include "reduction/WheelTableWriter.h"
+#include "reduction/ui/CWheelSettingDlg.h"
 
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"

@@ -10,21 +10,12 @@
 
 namespace covering {
 
-Annealer::Annealer(int v, int k, int t, std::uint64_t seed)
-    : Annealer(v, k, t, seed, Group(v))
-{
-}
+Annealer::Annealer(int v, int k, int t, std::uint64_t seed) : Annealer(v, k, t, seed, Group(v)) { }
 
 Annealer::Annealer(int v, int k, int t, std::uint64_t seed, const Group& group)
-    : m_v(v)
-    , m_k(k)
-    , m_t(t)
-    , m_index(v, t)
-    , m_group(group)
-    , m_symmetric(group.order() > 1)
-    , m_blockPatterns(subsetPatterns(k, t))
-    , m_pointPatterns(subsetPatterns(k - 1, t - 1))
-    , m_checkDeltas(std::getenv("COVERING_CHECK") != nullptr)
+    : m_v(v), m_k(k), m_t(t), m_index(v, t), m_group(group), m_symmetric(group.order() > 1),
+      m_blockPatterns(subsetPatterns(k, t)), m_pointPatterns(subsetPatterns(k - 1, t - 1)),
+      m_checkDeltas(std::getenv("COVERING_CHECK") != nullptr)
 {
     // Number the orbits of t-subsets; without a group each subset is its own.
     const auto n = static_cast<std::size_t>(m_index.size());
@@ -179,8 +170,8 @@ int Annealer::delta(std::uint32_t block, std::uint32_t out, std::uint32_t in) co
 bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::time_point deadline)
 {
     const auto blocks = static_cast<std::uint32_t>(m_blocks.size());
-    const auto stepMoves = static_cast<std::uint64_t>(
-        std::max(2000.0, s.movesFactor * static_cast<double>(blocks) * m_k));
+    const auto stepMoves
+        = static_cast<std::uint64_t>(std::max(2000.0, s.movesFactor * static_cast<double>(blocks) * m_k));
     double temperature = s.startTemperature;
     // Compared at the end of each temperature step: the start cost is no yardstick,
     // since a hot start raises the cost well above it before cooling brings it down.
@@ -192,14 +183,14 @@ bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::ti
     while (temperature > s.minTemperature && sinceBest < s.frozenSteps) {
         // Acceptance thresholds for each positive delta, in 64-bit fixed point.
         for (int d = 1; d <= maxDelta; ++d)
-            acceptBelow[static_cast<std::size_t>(d)] = static_cast<std::uint64_t>(
-                std::exp(-d / temperature) * 18446744073709549568.0);
+            acceptBelow[static_cast<std::size_t>(d)]
+                = static_cast<std::uint64_t>(std::exp(-d / temperature) * 18446744073709549568.0);
         for (std::uint64_t i = 0; i < stepMoves; ++i) {
             if (m_uncovered.empty())
                 return true;
             // Any member of an uncovered orbit will do as the subset to cover.
-            const auto cls = static_cast<std::size_t>(
-                m_uncovered[randomBelow(static_cast<std::uint32_t>(m_uncovered.size()))]);
+            const auto cls
+                = static_cast<std::size_t>(m_uncovered[randomBelow(static_cast<std::uint32_t>(m_uncovered.size()))]);
             const auto first = static_cast<std::uint32_t>(m_classStart[cls]);
             std::uint32_t target = 0;
             std::uint32_t j = 0;
@@ -236,7 +227,8 @@ bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::ti
             const std::uint32_t block = m_blocks[j];
             const std::uint32_t in = target & ~block;
             const std::uint32_t spare = block & ~target;
-            const std::uint32_t out = scatterBits(1u << randomBelow(static_cast<std::uint32_t>(std::popcount(spare))), spare);
+            const std::uint32_t out
+                = scatterBits(1u << randomBelow(static_cast<std::uint32_t>(std::popcount(spare))), spare);
             ++m_moves;
             if (m_symmetric) {
                 // Subsets of one block may share an orbit, so the change is measured
@@ -268,7 +260,8 @@ bool Annealer::annealOnce(const AnnealSettings& s, std::chrono::steady_clock::ti
             ++sinceBest;
         }
         if (std::getenv("COVERING_TRACE"))
-            std::fprintf(stderr, "T %.4f cost %lld moves %llu\n", temperature, cost(), static_cast<unsigned long long>(m_moves));
+            std::fprintf(
+                stderr, "T %.4f cost %lld moves %llu\n", temperature, cost(), static_cast<unsigned long long>(m_moves));
         temperature *= s.cooling;
         if (std::chrono::steady_clock::now() >= deadline)
             return m_uncovered.empty();
@@ -283,10 +276,10 @@ bool Annealer::run(const AnnealSettings& settings, std::chrono::steady_clock::ti
             return false;
         if (annealOnce(settings, deadline))
             return true;
-        if (std::getenv("COVERING_DEBUG"))
-        {
+        if (std::getenv("COVERING_DEBUG")) {
             Covering c{m_v, m_k, m_t, expandedBlocks()};
-            std::fprintf(stderr, "blocks %zu: run ended at cost %lld (recount %lld)\n", m_blocks.size(), cost(), countUncovered(c));
+            std::fprintf(stderr, "blocks %zu: run ended at cost %lld (recount %lld)\n", m_blocks.size(), cost(),
+                countUncovered(c));
         }
     }
     return true;

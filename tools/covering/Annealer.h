@@ -9,8 +9,7 @@
 
 namespace covering {
 
-struct AnnealSettings
-{
+struct AnnealSettings {
     double startTemperature = 0.6;
     double cooling = 0.99;
     double minTemperature = 0.02;
@@ -24,8 +23,7 @@ struct AnnealSettings
 // the cost is the number of uncovered t-subsets; a move picks an uncovered
 // t-subset and a block meeting it in t-1 points, and swaps one point of the
 // block for the missing one, so that subset becomes covered.
-class Annealer
-{
+class Annealer {
 public:
     // With a group, the blocks are base blocks standing for their whole orbits
     // and the cost counts uncovered orbits of t-subsets.
@@ -56,7 +54,10 @@ private:
     std::uint32_t randomBelow(std::uint32_t n) { return static_cast<std::uint32_t>((nextRandom() >> 32) * n >> 32); }
     void addBlock(std::uint32_t block);
     void removeBlock(std::uint32_t block);
-    std::int32_t classOf(std::uint32_t subset) const { return m_classOf[static_cast<std::size_t>(m_index.rank(subset))]; }
+    std::int32_t classOf(std::uint32_t subset) const
+    {
+        return m_classOf[static_cast<std::size_t>(m_index.rank(subset))];
+    }
     void applyMove(std::uint32_t block, std::uint32_t out, std::uint32_t in);
     void increment(std::uint32_t subset);
     void decrement(std::uint32_t subset);
@@ -70,16 +71,16 @@ private:
     SubsetIndex m_index;
     Group m_group;
     bool m_symmetric = false;
-    std::vector<std::int32_t> m_classOf;          // orbit of each t-subset rank
-    std::vector<std::int32_t> m_classStart;       // members of orbit c: m_members[start[c]..start[c+1])
+    std::vector<std::int32_t> m_classOf; // orbit of each t-subset rank
+    std::vector<std::int32_t> m_classStart; // members of orbit c: m_members[start[c]..start[c+1])
     std::vector<std::uint32_t> m_members;
-    std::vector<std::uint32_t> m_blockPatterns;   // t-subsets of a k-block
-    std::vector<std::uint32_t> m_pointPatterns;   // (t-1)-subsets of the other k-1 points
+    std::vector<std::uint32_t> m_blockPatterns; // t-subsets of a k-block
+    std::vector<std::uint32_t> m_pointPatterns; // (t-1)-subsets of the other k-1 points
     std::vector<std::uint32_t> m_blocks;
-    std::vector<std::uint32_t> m_count;           // blocks containing each t-subset
-    std::vector<std::int32_t> m_uncovered;        // ranks with count 0
-    std::vector<std::int32_t> m_position;         // where a rank sits in m_uncovered, -1 if covered
-    bool m_checkDeltas = false;                   // COVERING_CHECK: recount every accepted move
+    std::vector<std::uint32_t> m_count; // blocks containing each t-subset
+    std::vector<std::int32_t> m_uncovered; // ranks with count 0
+    std::vector<std::int32_t> m_position; // where a rank sits in m_uncovered, -1 if covered
+    bool m_checkDeltas = false; // COVERING_CHECK: recount every accepted move
     std::uint64_t m_state[4];
     std::uint64_t m_moves = 0;
 };

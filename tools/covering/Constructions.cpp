@@ -104,11 +104,7 @@ Covering extendByPoint(const Covering& without, const Covering& withPoint)
     return out;
 }
 
-StartBuilder::StartBuilder(std::string dir, std::uint64_t seed)
-    : m_dir(std::move(dir))
-    , m_seed(seed)
-{
-}
+StartBuilder::StartBuilder(std::string dir, std::uint64_t seed) : m_dir(std::move(dir)), m_seed(seed) { }
 
 Covering StartBuilder::build(int v, int k, int t)
 {

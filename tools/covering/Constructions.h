@@ -25,8 +25,7 @@ Covering extendByPoint(const Covering& without, const Covering& withPoint);
 
 // Best starting covering from the files already built (when `dir` is set), the
 // recursive construction and greedy, memoised across sub-problems.
-class StartBuilder
-{
+class StartBuilder {
 public:
     StartBuilder(std::string dir, std::uint64_t seed);
     Covering build(int v, int k, int t);

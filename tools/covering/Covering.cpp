@@ -150,8 +150,7 @@ ReadResult readCoveringFile(const std::string& path, int v, int k, int t)
         c.blocks.push_back(*block);
     }
     if (c.blocks.size() != declared) {
-        result.error = path + ": " + std::to_string(c.blocks.size()) + " blocks, declared "
-            + std::to_string(declared);
+        result.error = path + ": " + std::to_string(c.blocks.size()) + " blocks, declared " + std::to_string(declared);
         return result;
     }
     result.covering = std::move(c);

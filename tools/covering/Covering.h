@@ -9,8 +9,7 @@ namespace covering {
 
 // A list of k-subsets of {1..v} (kept as bit masks, bit i-1 for point i) meant
 // to contain every t-subset.
-struct Covering
-{
+struct Covering {
     int v = 0;
     int k = 0;
     int t = 0;
@@ -29,8 +28,7 @@ long long countUncovered(const Covering& c);
 // The text block file: "C(v,k,t)<=n", then one block per line, points ascending.
 std::string toText(const Covering& c);
 
-struct ReadResult
-{
+struct ReadResult {
     std::optional<Covering> covering;
     std::string error;
 };

@@ -15,10 +15,7 @@ constexpr std::size_t kMaxEnumeratedOrder = 200000;
 
 } // namespace
 
-Group::Group(int v)
-    : m_v(v)
-{
-}
+Group::Group(int v) : m_v(v) { }
 
 std::string Group::parse(const std::string& text, int v, Group& out)
 {
@@ -32,8 +29,7 @@ std::string Group::parse(const std::string& text, int v, Group& out)
     }
     const auto x = text.find('x');
     int cycles = 0, length = 0;
-    if (x == std::string::npos
-        || std::from_chars(text.data(), text.data() + x, cycles).ec != std::errc()
+    if (x == std::string::npos || std::from_chars(text.data(), text.data() + x, cycles).ec != std::errc()
         || std::from_chars(text.data() + x + 1, text.data() + text.size(), length).ec != std::errc())
         return "group must read CxL (C cycles of length L) or generators in cycle notation";
     if (cycles < 1 || length < 1 || cycles * length > v)

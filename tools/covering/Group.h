@@ -9,8 +9,7 @@ namespace covering {
 // A permutation group on the points, given by generators. Searching only for
 // designs that the group maps onto themselves shrinks the search by about the
 // group order, which is what makes the larger wheels reachable.
-class Group
-{
+class Group {
 public:
     // The identity: every point fixed.
     explicit Group(int v);

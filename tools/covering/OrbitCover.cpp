@@ -7,10 +7,7 @@
 
 namespace covering {
 
-OrbitCover::OrbitCover(int v, int k, int t, const Group& group)
-    : m_v(v)
-    , m_k(k)
-    , m_t(t)
+OrbitCover::OrbitCover(int v, int k, int t, const Group& group) : m_v(v), m_k(k), m_t(t)
 {
     const SubsetIndex subsets(v, t);
     std::vector<std::int32_t> subsetOrbit(static_cast<std::size_t>(subsets.size()), -1);
@@ -102,8 +99,8 @@ Covering OrbitCover::search(std::size_t limit, std::uint64_t seed, std::chrono::
         std::vector<std::int32_t> kept;
         for (std::int32_t o : choice) {
             const auto& covers = m_covers[static_cast<std::size_t>(o)];
-            const bool redundant = std::all_of(covers.begin(), covers.end(),
-                                               [&](std::int32_t c) { return count[static_cast<std::size_t>(c)] > 1; });
+            const bool redundant = std::all_of(
+                covers.begin(), covers.end(), [&](std::int32_t c) { return count[static_cast<std::size_t>(c)] > 1; });
             if (redundant) {
                 for (std::int32_t c : covers)
                     --count[static_cast<std::size_t>(c)];
@@ -128,8 +125,8 @@ Covering OrbitCover::search(std::size_t limit, std::uint64_t seed, std::chrono::
     return out;
 }
 
-std::vector<std::int32_t> OrbitCover::improve(std::vector<std::int32_t> choice, std::mt19937_64& rng,
-                                              std::chrono::steady_clock::time_point deadline) const
+std::vector<std::int32_t> OrbitCover::improve(
+    std::vector<std::int32_t> choice, std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const
 {
     const std::size_t orbits = m_blockWeight.size();
     std::vector<int> count(static_cast<std::size_t>(m_subsetOrbits), 0);
@@ -180,8 +177,8 @@ std::vector<std::int32_t> OrbitCover::improve(std::vector<std::int32_t> choice, 
                 std::uint64_t gain = 0;
                 for (std::int32_t c : m_covers[static_cast<std::size_t>(o)])
                     gain += count[static_cast<std::size_t>(c)] == 0 ? m_subsetWeight[static_cast<std::size_t>(c)] : 0;
-                const double score = static_cast<double>(gain) / m_blockWeight[static_cast<std::size_t>(o)]
-                    * (1.0 + 0.5 * noise(rng));
+                const double score
+                    = static_cast<double>(gain) / m_blockWeight[static_cast<std::size_t>(o)] * (1.0 + 0.5 * noise(rng));
                 if (score > pickScore) {
                     pickScore = score;
                     pick = o;
@@ -194,7 +191,7 @@ std::vector<std::int32_t> OrbitCover::improve(std::vector<std::int32_t> choice, 
         for (std::size_t i = 0; i < choice.size();) {
             const auto& covers = m_covers[static_cast<std::size_t>(choice[i])];
             if (std::all_of(covers.begin(), covers.end(),
-                            [&](std::int32_t c) { return count[static_cast<std::size_t>(c)] > 1; })) {
+                    [&](std::int32_t c) { return count[static_cast<std::size_t>(c)] > 1; })) {
                 remove(choice[i]);
                 choice[i] = choice.back();
                 choice.pop_back();

@@ -14,8 +14,7 @@ namespace covering {
 // of k-subsets and of t-subsets are listed once, and the design is a set cover
 // of the t-orbits by k-orbits, weighted by orbit size. Randomised greedy
 // covers, trimmed of redundant orbits, are repeated until the deadline.
-class OrbitCover
-{
+class OrbitCover {
 public:
     OrbitCover(int v, int k, int t, const Group& group);
 
@@ -34,17 +33,17 @@ private:
     Covering expand(const std::vector<std::int32_t>& choice) const;
     // Ruin and recreate from a cover: drop a few orbits, cover again greedily from
     // random uncovered t-orbits, trim, keep the result when it is no larger.
-    std::vector<std::int32_t> improve(std::vector<std::int32_t> choice, std::mt19937_64& rng,
-                                      std::chrono::steady_clock::time_point deadline) const;
+    std::vector<std::int32_t> improve(
+        std::vector<std::int32_t> choice, std::mt19937_64& rng, std::chrono::steady_clock::time_point deadline) const;
     int m_v;
     int m_k;
     int m_t;
     int m_subsetOrbits = 0;
-    std::vector<std::uint32_t> m_subsetWeight;            // size of each t-orbit
-    std::vector<std::uint32_t> m_blockWeight;             // size of each k-orbit
+    std::vector<std::uint32_t> m_subsetWeight; // size of each t-orbit
+    std::vector<std::uint32_t> m_blockWeight; // size of each k-orbit
     std::vector<std::vector<std::uint32_t>> m_blockImages; // members of each k-orbit
-    std::vector<std::vector<std::int32_t>> m_covers;      // t-orbits each k-orbit covers
-    std::vector<std::vector<std::int32_t>> m_coveredBy;   // k-orbits covering each t-orbit
+    std::vector<std::vector<std::int32_t>> m_covers; // t-orbits each k-orbit covers
+    std::vector<std::vector<std::int32_t>> m_coveredBy; // k-orbits covering each t-orbit
 };
 
 } // namespace covering

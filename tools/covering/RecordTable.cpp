@@ -94,10 +94,10 @@ std::string recordTable(const std::string& dir, const std::vector<Record>& recor
         const std::size_t n = ratios.size();
         median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
     }
-    out << "\n" << records.size() << " triples; " << ratios.size() << " verified, " << missing << " missing; "
-        << equal << " equal to the best known.\n\n"
-        << "Median ratio: " << fixed3(median) << "; max ratio: " << fixed3(ratios.empty() ? 0 : ratios.back())
-        << ".\n";
+    out << "\n"
+        << records.size() << " triples; " << ratios.size() << " verified, " << missing << " missing; " << equal
+        << " equal to the best known.\n\n"
+        << "Median ratio: " << fixed3(median) << "; max ratio: " << fixed3(ratios.empty() ? 0 : ratios.back()) << ".\n";
     return out.str();
 }
 

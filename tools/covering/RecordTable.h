@@ -6,8 +6,7 @@
 
 namespace covering {
 
-struct Record
-{
+struct Record {
     int v = 0;
     int k = 0;
     int t = 0;

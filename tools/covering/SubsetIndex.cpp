@@ -34,9 +34,7 @@ std::vector<std::uint32_t> subsetPatterns(int n, int r)
     return out;
 }
 
-SubsetIndex::SubsetIndex(int v, int t)
-    : m_v(v)
-    , m_t(t)
+SubsetIndex::SubsetIndex(int v, int t) : m_v(v), m_t(t)
 {
     if (v < 1 || v > kMaxV || t < 0 || t > v)
         throw std::invalid_argument("subset index out of range");

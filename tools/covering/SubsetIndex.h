@@ -38,8 +38,7 @@ std::vector<std::uint32_t> subsetPatterns(int n, int r);
 
 // Numbers the t-subsets of {0..v-1} by colex rank so that coverage counters can
 // live in a flat array; the mask-to-rank table makes ranking one load.
-class SubsetIndex
-{
+class SubsetIndex {
 public:
     SubsetIndex(int v, int t);
 

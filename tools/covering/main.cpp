@@ -14,10 +14,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <random>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,9 +62,9 @@ std::string directoryOf(const std::string& path)
 
 // Searches designs the group maps onto themselves: random base blocks, annealed,
 // then one base block fewer after each success.
-template<typename Save>
+template <typename Save>
 bool searchSymmetric(const Covering& best, const Group& group, long long seed, long long jump, long long target,
-                     const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline, Save save)
+    const AnnealSettings& settings, std::chrono::steady_clock::time_point deadline, Save save)
 {
     std::mt19937_64 rng(static_cast<std::uint64_t>(seed));
     std::vector<int> points(static_cast<std::size_t>(best.v));
@@ -97,14 +97,14 @@ bool searchSymmetric(const Covering& best, const Group& group, long long seed, l
             // can then trim further).
             const Covering patched = greedyCovering(best.v, best.k, best.t, ++patchSeed, annealer.expandedBlocks());
             std::fprintf(stderr, "group %s: %zu base blocks, %lld orbits short, patched to %zu blocks\n",
-                         group.describe().c_str(), annealer.blocks().size(), annealer.cost(), patched.size());
+                group.describe().c_str(), annealer.blocks().size(), annealer.cost(), patched.size());
             if (!save(patched))
                 return false;
             continue;
         }
         Covering found{best.v, best.k, best.t, annealer.expandedBlocks()};
         std::fprintf(stderr, "group %s: %zu base blocks, %zu blocks\n", group.describe().c_str(),
-                     annealer.blocks().size(), found.size());
+            annealer.blocks().size(), found.size());
         if (!save(found))
             return false;
         if (found.size() <= static_cast<std::size_t>(target))
@@ -137,8 +137,8 @@ int generate(int argc, char** argv)
             dir = value;
         } else if (arg == "--group") {
             groupText = value;
-        } else if (arg == "--seconds" || arg == "--t0" || arg == "--cooling" || arg == "--moves"
-                   || arg == "--frozen" || arg == "--tmin") {
+        } else if (arg == "--seconds" || arg == "--t0" || arg == "--cooling" || arg == "--moves" || arg == "--frozen"
+            || arg == "--tmin") {
             double x = std::stod(value);
             if (arg == "--seconds")
                 seconds = x;
@@ -217,7 +217,7 @@ int generate(int argc, char** argv)
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("C(%d,%d,%d)<=%zu  %.1fs  %llu moves\n", v, k, t, written, took,
-                static_cast<unsigned long long>(annealer.moves()));
+        static_cast<unsigned long long>(annealer.moves()));
     return 0;
 }
 
@@ -256,7 +256,8 @@ int orbits(int argc, char** argv)
     const std::size_t limit = existing.covering && countUncovered(*existing.covering) == 0
         ? existing.covering->size()
         : static_cast<std::size_t>(-1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    const auto deadline
+        = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
     const OrbitCover cover(v, k, t, group);
     // Small orbit lists are searched exhaustively first; the greedy gets what time is left.
     const auto halfway = std::chrono::steady_clock::now() + (deadline - std::chrono::steady_clock::now()) / 2;
@@ -276,7 +277,7 @@ int orbits(int argc, char** argv)
         result = found.size();
     }
     std::printf("C(%d,%d,%d)<=%zu  orbits %d/%d  group order %d  (orbit cover %zu)\n", v, k, t, result,
-                cover.blockOrbits(), cover.subsetOrbits(), group.order(), found.size());
+        cover.blockOrbits(), cover.subsetOrbits(), group.order(), found.size());
     return 0;
 }
 
@@ -312,8 +313,8 @@ int verifyDir(int argc, char** argv)
     }
     int bad = 0;
     for (const Record& rec : records) {
-        const ReadResult r = readCoveringFile(std::string(argv[0]) + "/" + coveringFileName(rec.v, rec.k, rec.t),
-                                              rec.v, rec.k, rec.t);
+        const ReadResult r
+            = readCoveringFile(std::string(argv[0]) + "/" + coveringFileName(rec.v, rec.k, rec.t), rec.v, rec.k, rec.t);
         if (!r.covering || countUncovered(*r.covering) != 0) {
             std::cerr << (r.covering ? "not a covering: " + coveringFileName(rec.v, rec.k, rec.t) : r.error) << "\n";
             ++bad;

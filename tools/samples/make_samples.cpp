@@ -46,8 +46,8 @@ struct SamplePage {
 
 const SamplePage kPages[] = {
     {"sample-ssq.vrd", "sample-ssq.html",
-     "[start:<tr>][end:</tr>]<td>[d1:*]</td><td>[d2:n] [d2:n] [d2:n] [d2:n] [d2:n] [d2:n]</td><td>[d3:n]</td>"
-     "<td>[d9:4]-[d10:2]-[d11:2]</td>"},
+        "[start:<tr>][end:</tr>]<td>[d1:*]</td><td>[d2:n] [d2:n] [d2:n] [d2:n] [d2:n] [d2:n]</td><td>[d3:n]</td>"
+        "<td>[d9:4]-[d10:2]-[d11:2]</td>"},
     {"sample-pl3.vrd", "sample-pl3.txt", "[d1:*][s:n][d2:1][s:n][d2:1][s:n][d2:1]"},
 };
 
@@ -124,12 +124,12 @@ QByteArray pageText(const SampleType& sample, const std::vector<NUMSTRUCT>& draw
         char line[160];
         if (html) {
             std::snprintf(line, sizeof line,
-                          "<TR><td>%llu</td><td>%02d %02d %02d %02d %02d %02d</td><td>%02d</td><td>%04d-%02d-%02d</td></TR>\n",
-                          static_cast<unsigned long long>(d.issue), d.numbers[0], d.numbers[1], d.numbers[2],
-                          d.numbers[3], d.numbers[4], d.numbers[5], d.specialNumber, d.year, d.month, d.day);
+                "<TR><td>%llu</td><td>%02d %02d %02d %02d %02d %02d</td><td>%02d</td><td>%04d-%02d-%02d</td></TR>\n",
+                static_cast<unsigned long long>(d.issue), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
+                d.numbers[4], d.numbers[5], d.specialNumber, d.year, d.month, d.day);
         } else {
-            std::snprintf(line, sizeof line, "%llu  %d %d %d\n", static_cast<unsigned long long>(d.issue),
-                          d.numbers[0], d.numbers[1], d.numbers[2]);
+            std::snprintf(line, sizeof line, "%llu  %d %d %d\n", static_cast<unsigned long long>(d.issue), d.numbers[0],
+                d.numbers[1], d.numbers[2]);
         }
         text += line;
     }

@@ -1,7 +1,7 @@
 #include "controls/ui/CBallQueueStatic.h"
 
-#include "controls/ui/BallImages.h"
 #include "controls/BallPool.h"
+#include "controls/ui/BallImages.h"
 #include "core/CurrentType.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 namespace sarvello {
 
-CLockableHeader::CLockableHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+CLockableHeader::CLockableHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) { }
 
 void CLockableHeader::setLocked(bool locked)
 {

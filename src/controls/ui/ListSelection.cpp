@@ -23,7 +23,8 @@ QItemSelection everyRow(const QAbstractItemView* view)
     const int columns = model->columnCount(view->rootIndex());
     if (rows == 0 || columns == 0)
         return {};
-    return QItemSelection(model->index(0, 0, view->rootIndex()), model->index(rows - 1, columns - 1, view->rootIndex()));
+    return QItemSelection(
+        model->index(0, 0, view->rootIndex()), model->index(rows - 1, columns - 1, view->rootIndex()));
 }
 
 } // namespace

@@ -15,11 +15,9 @@
 namespace sarvello {
 
 CDataUpdateDlg::CDataUpdateDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_log(new QPlainTextEdit(this))
-    , m_progress(new QProgressBar(this))
-    , m_skip(new QPushButton(QStringLiteral("跳过(&K)"), this))
-    , m_close(new QPushButton(QStringLiteral("关闭(&C)"), this))
+    : QDialog(parent), m_log(new QPlainTextEdit(this)), m_progress(new QProgressBar(this)),
+      m_skip(new QPushButton(QStringLiteral("跳过(&K)"), this)),
+      m_close(new QPushButton(QStringLiteral("关闭(&C)"), this))
 {
     setWindowTitle(QStringLiteral("自动更新"));
     useDialogTitleBar(this);

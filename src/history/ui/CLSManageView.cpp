@@ -7,11 +7,11 @@
 #include "controls/ui/ListSelection.h"
 #include "core/CurrentType.h"
 #include "core/Prompt.h"
+#include "history/HistoryModel.h"
+#include "history/HistoryText.h"
 #include "history/ui/CDataUpdateDlg.h"
 #include "history/ui/CNumDlg.h"
 #include "history/ui/HistoryDelegate.h"
-#include "history/HistoryModel.h"
-#include "history/HistoryText.h"
 #include "shell/CVornelDoc.h"
 
 #include <QAction>

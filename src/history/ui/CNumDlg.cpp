@@ -158,8 +158,8 @@ void CNumDlg::layOut()
     } else {
         m_mainPool->move(85, kPoolTop);
     }
-    const QRect pools = m_mainPool->geometry().united(m_secondPool->isVisibleTo(this) ? m_secondPool->geometry()
-                                                                                        : m_mainPool->geometry());
+    const QRect pools = m_mainPool->geometry().united(
+        m_secondPool->isVisibleTo(this) ? m_secondPool->geometry() : m_mainPool->geometry());
     const int width = std::max(440, pools.right() + 16);
 
     const QSize queueSize = m_mainQueue->sizeHint();
@@ -171,7 +171,7 @@ void CNumDlg::layOut()
 
     const int half = width / 2;
     const QRect rows[4] = {QRect(15, kFieldsTop + 30, 90, 22), QRect(half, kFieldsTop + 30, 90, 22),
-                           QRect(15, kFieldsTop + 60, 90, 22), QRect(half, kFieldsTop + 60, 90, 22)};
+        QRect(15, kFieldsTop + 60, 90, 22), QRect(half, kFieldsTop + 60, 90, 22)};
     QLineEdit* edits[4] = {m_topCount, m_topAmount, m_secondCount, m_secondAmount};
     for (int i = 0; i < 4; ++i) {
         m_prizeCaptions[i]->setGeometry(rows[i]);
@@ -298,8 +298,8 @@ void CNumDlg::accept()
         prompt().message(QStringLiteral("请检查号码输入是否完全！"), Prompt::Icon::Warning, QStringLiteral("号码错误"));
         return;
     }
-    const DrawFields fields{m_sales->text(),        m_topCount->text(), m_topAmount->text(), m_secondCount->text(),
-                            m_secondAmount->text(), m_year->text(),     m_month->text(),     m_day->text()};
+    const DrawFields fields{m_sales->text(), m_topCount->text(), m_topAmount->text(), m_secondCount->text(),
+        m_secondAmount->text(), m_year->text(), m_month->text(), m_day->text()};
     if (!applyDrawFields(fields, draw)) {
         prompt().message(QStringLiteral("日期输入错误！"), Prompt::Icon::Warning, QStringLiteral("日期错误"));
         return;

@@ -3,19 +3,19 @@
 #include "controls/ui/BusyCursor.h"
 #include "controls/ui/CButtonEx.h"
 #include "core/CurrentType.h"
-#include "core/Prompt.h"
 #include "core/DrawHistory.h"
+#include "core/Prompt.h"
 #include "purchase/PurchaseList.h"
+#include "reduction/FilterScheme.h"
+#include "reduction/ReductionLayout.h"
+#include "reduction/ReductionRun.h"
+#include "reduction/ResultIndex.h"
 #include "reduction/ui/CResultListView.h"
 #include "reduction/ui/CWheelViewFilterSheet.h"
 #include "reduction/ui/CWheelViewNumsetDlg1.h"
 #include "reduction/ui/CWheelViewNumsetDlg2.h"
 #include "reduction/ui/CWheelViewResultDlg.h"
 #include "reduction/ui/CWheelViewResultInfoDlg.h"
-#include "reduction/FilterScheme.h"
-#include "reduction/ReductionLayout.h"
-#include "reduction/ReductionRun.h"
-#include "reduction/ResultIndex.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
@@ -253,8 +253,8 @@ void CLSWheelView::filter()
     if (isRunning() || !m_set || m_result->info()->count() <= 0)
         return;
     const CurrentType& current = currentType();
-    startRun(ReductionRun::filtering(m_set, m_sheet->filterSettings(), m_doc.draws().draws(),
-        MeasureContext::of(current.curType, current.flags)));
+    startRun(ReductionRun::filtering(
+        m_set, m_sheet->filterSettings(), m_doc.draws().draws(), MeasureContext::of(current.curType, current.flags)));
 }
 
 void CLSWheelView::stop()

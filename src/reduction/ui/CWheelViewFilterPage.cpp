@@ -1,7 +1,7 @@
 #include "reduction/ui/CWheelViewFilterPage.h"
 
-#include "reduction/ui/CFilterField.h"
 #include "reduction/FilterKeys.h"
+#include "reduction/ui/CFilterField.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

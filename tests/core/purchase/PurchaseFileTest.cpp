@@ -41,7 +41,7 @@ PURCHASEDATA entry(int32_t offset, uint8_t count, int32_t specialOffset = 0, uin
 
 // A file laid out by hand, so tests can make files that lie about themselves.
 QByteArray buildFile(int32_t count, const QByteArray& b1, const QByteArray& b2, const QByteArray& b3,
-                     std::optional<int32_t> l1 = {}, std::optional<int32_t> l2 = {}, std::optional<int32_t> l3 = {})
+    std::optional<int32_t> l1 = {}, std::optional<int32_t> l2 = {}, std::optional<int32_t> l3 = {})
 {
     QByteArray file = purchaseFileMagic();
     file.resize(kPurchaseHeaderSize);
@@ -70,7 +70,8 @@ bool readBytes(QByteArray bytes, PurchaseList& list, QString* detail = nullptr)
 
 PurchaseList checkedList()
 {
-    PurchaseList list = makeList({{{1, 5, 12, 23, 30, 33}, {7}}, {{2, 3, 4, 5, 6, 7}, {}}, {{8, 9, 10, 11, 12, 13}, {16}}});
+    PurchaseList list
+        = makeList({{{1, 5, 12, 23, 30, 33}, {7}}, {{2, 3, 4, 5, 6, 7}, {}}, {{8, 9, 10, 11, 12, 13}, {16}}});
     list.mutableEntries()[0].hits = 5;
     list.mutableEntries()[0].specialHits = 1;
     list.mutableEntries()[1].hits = 0;

@@ -40,7 +40,7 @@ inline PurchaseList makeList(const std::vector<Bet>& bets, bool withSpecialBlock
     PurchaseList list;
     const bool specialBlock = withSpecialBlock || !specials.empty();
     list.setContents(std::move(entries), std::move(mains),
-                     specialBlock ? std::optional<std::vector<uint8_t>>(std::move(specials)) : std::nullopt);
+        specialBlock ? std::optional<std::vector<uint8_t>>(std::move(specials)) : std::nullopt);
     return list;
 }
 
@@ -74,10 +74,22 @@ inline TestType testType(uint8_t kind, uint8_t poolSize, uint8_t mainCount, uint
     return {type, deriveKindFlags(kind)};
 }
 
-inline TestType ssqType() { return testType(1, 33, 6, 16); }            // separate special pool
-inline TestType lottoType() { return testType(0, 30, 7, 1); }           // special ball from the main pool
-inline TestType digitsType() { return testType(2, 10, 7, 1); }          // positional digits with a special
-inline TestType pick3Type() { return testType(2, 10, 3, 0); }           // positional digits, largest number 9
+inline TestType ssqType()
+{
+    return testType(1, 33, 6, 16);
+} // separate special pool
+inline TestType lottoType()
+{
+    return testType(0, 30, 7, 1);
+} // special ball from the main pool
+inline TestType digitsType()
+{
+    return testType(2, 10, 7, 1);
+} // positional digits with a special
+inline TestType pick3Type()
+{
+    return testType(2, 10, 3, 0);
+} // positional digits, largest number 9
 
 // A deterministic list of six-number bets of 1..33 with one special of 1..16 each.
 std::vector<Bet> randomBets(int count, uint32_t seed, bool withSpecials = true);

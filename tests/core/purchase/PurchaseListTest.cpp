@@ -37,11 +37,11 @@ TEST(PurchaseListAdd, SelectedNumbersFollowTheType)
     };
     const Case cases[] = {
         {"separate pool keeps the special", ssqType(), selection({1, 5, 12, 23, 30, 33}, {7}), true,
-         {{1, 5, 12, 23, 30, 33}, {7}}, true},
+            {{1, 5, 12, 23, 30, 33}, {7}}, true},
         {"special from the main pool is dropped", lottoType(), selection({1, 2, 3, 4, 5, 6, 7}, {9}), true,
-         {{1, 2, 3, 4, 5, 6, 7}, {}}, false},
+            {{1, 2, 3, 4, 5, 6, 7}, {}}, false},
         {"positional digits keep their order", digitsType(), selection({9, 0, 9, 1, 1, 3, 2}, {4}), true,
-         {{9, 0, 9, 1, 1, 3, 2}, {4}}, true},
+            {{9, 0, 9, 1, 1, 3, 2}, {4}}, true},
         {"too few numbers add nothing", ssqType(), selection({1, 5, 12, 23, 30}, {7}), false, {}, false},
     };
     for (const Case& c : cases) {
@@ -148,7 +148,7 @@ TEST(PurchaseListFiles, FormatFollowsTheExactExtension)
         bool text;
     };
     for (const Case& c : {Case{"list.txt", true}, Case{"list.TXT", false}, Case{"list.qd", false},
-                          Case{"list.txt.qd", false}, Case{"list", false}}) {
+             Case{"list.txt.qd", false}, Case{"list", false}}) {
         SCOPED_TRACE(c.name);
         PurchaseList list = makeList({{{1, 2, 3, 4, 5, 6}, {7}}});
         list.changed = true;
@@ -210,11 +210,11 @@ TEST(PurchaseListFiles, PromptSaveListAnswers)
         list.changed = c.changed;
         bool saved = false;
         EXPECT_EQ(promptSaveList(list,
-                                 [&] {
-                                     saved = true;
-                                     return c.saveSucceeds;
-                                 }),
-                  c.result);
+                      [&] {
+                          saved = true;
+                          return c.saveSucceeds;
+                      }),
+            c.result);
         EXPECT_EQ(saved, c.saved);
         EXPECT_EQ(list.changed, c.changedAfter);
         EXPECT_TRUE(recorder.problems().isEmpty()) << recorder.problems().join(u'\n').toStdString();

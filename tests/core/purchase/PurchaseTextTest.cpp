@@ -1,5 +1,5 @@
-#include "core/GbkText.h"
 #include "purchase/PurchaseText.h"
+#include "core/GbkText.h"
 
 #include "PurchaseFixtures.h"
 
@@ -18,7 +18,8 @@ const QByteArray kUnderscores(41, '_');
 TEST(PurchaseTextExport, WritesTheExactLayout)
 {
     const TestType ssq = ssqType();
-    PurchaseList list = makeList({{{1, 5, 12, 23, 30, 33}, {7}}, {{2, 3, 4, 5, 6, 7}, {}}, {{8, 9, 10, 11, 12, 13}, {16}}});
+    PurchaseList list
+        = makeList({{{1, 5, 12, 23, 30, 33}, {7}}, {{2, 3, 4, 5, 6, 7}, {}}, {{8, 9, 10, 11, 12, 13}, {16}}});
     const QByteArray expected = toGbk(u"购买清单\t(2011-05-07)") + "\r\n" + kUnderscores + "\r\n"
         + "01 05 12 23 30 33   +07\r\n"
           "02 03 04 05 06 07\r\n"
@@ -46,8 +47,7 @@ TEST(PurchaseTextExport, NothingForAListWithoutNumbers)
     PurchaseList list;
     EXPECT_TRUE(exportPurchaseText(list, ssq.type, ssq.flags, QDate(2011, 5, 7)).isEmpty());
     const QString path = dir.filePath(QStringLiteral("none.txt"));
-    EXPECT_EQ(savePurchaseText(path, list, ssq.type, ssq.flags, QDate(2011, 5, 7)),
-              PurchaseTextResult::NothingToWrite);
+    EXPECT_EQ(savePurchaseText(path, list, ssq.type, ssq.flags, QDate(2011, 5, 7)), PurchaseTextResult::NothingToWrite);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -64,12 +64,12 @@ TEST(PurchaseTextImport, ReadsLinesWithTheirQuirks)
         {"values clamp to 255", " 3 12 300\n", {{{3, 12, 255}, {}}}},
         {"a long run of digits clamps too", " 99999999999999999999 1\n", {{{1, 255}, {}}}},
         {"twelve main numbers keep the first ten", "1 2 3 4 5 6 7 8 9 10 11 12\n",
-         {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}}}},
+            {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}}}},
         {"an eleventh special ends the line", "1 + 1 2 3 4 5 6 7 8 9 10 11 12\n",
-         {{{1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}},
+            {{{1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}},
         {"numbers are sorted", "30 05 12 +9 2\n", {{{5, 12, 30}, {2, 9}}}},
         {"lines not starting with a blank or digit are skipped",
-         "购买清单\t(2011-05-07)\n____\nSarvello\n+1 2 3\nx1 2 3\n\t1 2 3\n", {}},
+            "购买清单\t(2011-05-07)\n____\nSarvello\n+1 2 3\nx1 2 3\n\t1 2 3\n", {}},
         {"a line without main numbers is skipped", "   \n + 7\n", {}},
         {"the last line needs no line end", "1 2 3", {{{1, 2, 3}, {}}}},
         {"a NUL ends the line", QByteArray("1 2\0 3 4\n5 6\n", 13), {{{1, 2}, {}}, {{5, 6}, {}}}},
@@ -80,9 +80,9 @@ TEST(PurchaseTextImport, ReadsLinesWithTheirQuirks)
         SCOPED_TRACE(c.name);
         PurchaseList list = makeList({{{9, 9}, {}}});
         importPurchaseText(c.name == std::string("lines not starting with a blank or digit are skipped")
-                               ? toGbk(QString::fromUtf8(c.text))
-                               : c.text,
-                           list, ssq.flags);
+                ? toGbk(QString::fromUtf8(c.text))
+                : c.text,
+            list, ssq.flags);
         EXPECT_EQ(betsOf(list), c.bets);
         EXPECT_TRUE(list.hasNumberBlock());
         for (const PURCHASEDATA& e : list.entries()) {
@@ -133,8 +133,7 @@ TEST(PurchaseTextRoundTrip, ExportReadsBackToTheSameBets)
         SCOPED_TRACE(c.name);
         const PurchaseList list = makeList(c.bets);
         const QString path = dir.filePath(QStringLiteral("round.txt"));
-        ASSERT_EQ(savePurchaseText(path, list, c.type.type, c.type.flags, QDate(2011, 5, 7)),
-                  PurchaseTextResult::Done);
+        ASSERT_EQ(savePurchaseText(path, list, c.type.type, c.type.flags, QDate(2011, 5, 7)), PurchaseTextResult::Done);
         PurchaseList back;
         back.checked = true;
         back.changed = true;

@@ -24,10 +24,10 @@ TEST(PrizeCheck, SeparateSpecialPool)
     const TestType ssq = ssqType();
     const NUMSTRUCT draw = makeDraw(2025087, {9, 13, 17, 25, 28, 31}, 8);
     PurchaseList list = makeList({
-        {{1, 2, 3, 4, 5, 6}, {8}},          // the special alone
-        {{1, 2, 3, 4, 5, 6}, {}},           // nothing
-        {{9, 13, 17, 1, 2, 3}, {1}},        // three
-        {{9, 13, 17, 25, 28, 1}, {8}},      // five and the special
+        {{1, 2, 3, 4, 5, 6}, {8}}, // the special alone
+        {{1, 2, 3, 4, 5, 6}, {}}, // nothing
+        {{9, 13, 17, 1, 2, 3}, {1}}, // three
+        {{9, 13, 17, 25, 28, 1}, {8}}, // five and the special
     });
     runPrizeCheck(list, draw, ssq.type, ssq.flags);
     EXPECT_TRUE(list.checked);
@@ -77,9 +77,9 @@ TEST(PrizeCheck, PositionalDigits)
     const TestType digits = digitsType();
     const NUMSTRUCT draw = makeDraw(1, {1, 2, 3, 4, 5, 6, 7}, 9);
     PurchaseList list = makeList({
-        {{1, 2, 3, 0, 0, 0, 7}, {9}},   // four positions and the special
-        {{7, 6, 5, 4, 3, 2, 1}, {1}},   // one position
-        {{1, 2}, {}},                   // shorter than the type: compared where it has numbers
+        {{1, 2, 3, 0, 0, 0, 7}, {9}}, // four positions and the special
+        {{7, 6, 5, 4, 3, 2, 1}, {1}}, // one position
+        {{1, 2}, {}}, // shorter than the type: compared where it has numbers
     });
     runPrizeCheck(list, draw, digits.type, digits.flags);
     EXPECT_EQ(betsOf(list)[0], (Bet{{1, 2, 3, 0, 0, 0, 7}, {9}}));
@@ -123,8 +123,8 @@ TEST(PurchaseSort, HitsThenNumbersAgain)
     runPrizeCheck(list, makeDraw(1, {3, 7, 11, 19, 23, 31}, 5), ssq.type, ssq.flags);
     const auto& e = list.entries();
     for (std::size_t i = 1; i < e.size(); ++i) {
-        const bool ordered = e[i - 1].hits > e[i].hits
-            || (e[i - 1].hits == e[i].hits && e[i - 1].specialHits >= e[i].specialHits);
+        const bool ordered
+            = e[i - 1].hits > e[i].hits || (e[i - 1].hits == e[i].hits && e[i - 1].specialHits >= e[i].specialHits);
         ASSERT_TRUE(ordered) << i;
     }
     sortByColumn(list, 0);
@@ -146,8 +146,8 @@ TEST(PurchaseSort, NumbersCompareOverTheShorterBet)
     // Mixed lengths in any arrangement still give one order.
     PurchaseList mixed = makeList({{{1, 2, 3}, {}}, {{1, 3}, {}}, {{1, 2}, {}}, {{1, 2, 4}, {}}, {{1}, {}}});
     sortByNumbers(mixed);
-    EXPECT_EQ(betsOf(mixed),
-              (std::vector<Bet>{{{1}, {}}, {{1, 2}, {}}, {{1, 2, 3}, {}}, {{1, 2, 4}, {}}, {{1, 3}, {}}}));
+    EXPECT_EQ(
+        betsOf(mixed), (std::vector<Bet>{{{1}, {}}, {{1, 2}, {}}, {{1, 2, 3}, {}}, {{1, 2, 4}, {}}, {{1, 3}, {}}}));
 }
 
 // The rule stated plainly: an entry goes when a later entry is equal to it.
@@ -226,7 +226,7 @@ TEST(PurchasePrint, LayoutInUnitsOfTheLineHeight)
     for (int i = 0; i < 25; ++i)
         bets.push_back({{1, 2, 3, 4, 5, 6 + i}, i == 0 ? std::vector<int>{7} : std::vector<int>{}});
     const PurchaseList list = makeList(bets);
-    const PurchasePrintLayout layout(20, 1);   // a page 20 lines high: a rectangle from 4 to 16
+    const PurchasePrintLayout layout(20, 1); // a page 20 lines high: a rectangle from 4 to 16
     EXPECT_EQ(layout.top(), 4);
     EXPECT_EQ(layout.bottom(), 16);
     EXPECT_EQ(layout.linesPerPage(), 12);
@@ -259,9 +259,9 @@ TEST(PurchasePrint, LayoutInUnitsOfTheLineHeight)
     EXPECT_EQ(scaled.pageLines(list, 1, ssq.type, ssq.flags, QDate(2011, 5, 7))[3].y, 50);
     // Single-digit types, and pages too small for any line.
     const TestType pick3 = pick3Type();
-    EXPECT_EQ(PurchasePrintLayout::entryText(makeList({{{0, 9, 4}, {}}}), makeList({{{0, 9, 4}, {}}}).entries()[0],
-                                             pick3.type, pick3.flags),
-              QStringLiteral("  0  9  4"));
+    EXPECT_EQ(PurchasePrintLayout::entryText(
+                  makeList({{{0, 9, 4}, {}}}), makeList({{{0, 9, 4}, {}}}).entries()[0], pick3.type, pick3.flags),
+        QStringLiteral("  0  9  4"));
     const PurchasePrintLayout tiny(5, 1);
     EXPECT_EQ(tiny.linesPerPage(), 1);
     EXPECT_EQ(tiny.pageCount(3), 3);

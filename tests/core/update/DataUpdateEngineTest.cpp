@@ -85,8 +85,7 @@ protected:
 
     // Runs an update to its end. `onLog` sees the log so far after every piece and may act on the engine.
     Outcome run(DataUpdateEngine::Mode mode, const QStringList& paths,
-                const std::function<void(DataUpdateEngine&, const QString&)>& onLog = {},
-                const UpdateLimits& limits = {})
+        const std::function<void(DataUpdateEngine&, const QString&)>& onLog = {}, const UpdateLimits& limits = {})
     {
         Outcome outcome;
         DataUpdateEngine engine;
@@ -101,7 +100,7 @@ protected:
                 onLog(engine, outcome.log);
         });
         QObject::connect(&engine, &DataUpdateEngine::progressChanged, &loop,
-                         [&](int percent) { outcome.progress.push_back(percent); });
+            [&](int percent) { outcome.progress.push_back(percent); });
         QObject::connect(&engine, &DataUpdateEngine::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(20000, &loop, [&] {
             ADD_FAILURE() << "the update did not end";
@@ -135,7 +134,7 @@ TEST_F(DataUpdateEngineTest, ReadsAPageThroughItsImportFormat)
     EXPECT_EQ(outcome.log, expected);
     EXPECT_EQ(outcome.total, 3);
     EXPECT_EQ(issues(outcome.draws), (std::vector<uint64_t>{2011001, 2011002, 2011003}));
-    EXPECT_GE(outcome.elapsedMs, 800);      // the pause after "完成！"
+    EXPECT_GE(outcome.elapsedMs, 800); // the pause after "完成！"
 
     ASSERT_EQ(m_server.requests().size(), 1);
     const QByteArray request = m_server.requests().front();
@@ -150,29 +149,28 @@ TEST_F(DataUpdateEngineTest, LogsFailuresAndGoesOnWithTheNextSource)
 {
     m_server.route("/draws", {Style::Normal, 200, page(2011001, 3)});
     const Outcome outcome = run(DataUpdateEngine::Mode::Collect,
-                                {writeType("a.vrd", {m_server.url("/missing"), "gopher://x/", m_server.url("/draws"),
-                                                     m_server.url("/draws")})});
+        {writeType(
+            "a.vrd", {m_server.url("/missing"), "gopher://x/", m_server.url("/draws"), m_server.url("/draws")})});
     EXPECT_TRUE(outcome.log.contains(QStringLiteral("URL(1) ") + QString::fromLatin1(m_server.url("/missing"))
-                                     + QStringLiteral("\r\n连接失败： 无法与服务器建立连接\r\n")))
+        + QStringLiteral("\r\n连接失败： 无法与服务器建立连接\r\n")))
         << outcome.log.toStdString();
     EXPECT_TRUE(outcome.log.contains(QStringLiteral("URL(2) gopher://x/\r\n读取文件失败！\r\n")));
     // The second source with the same draws finds nothing new.
     EXPECT_TRUE(outcome.log.contains(QStringLiteral("URL(3) ") + QString::fromLatin1(m_server.url("/draws"))
-                                     + QStringLiteral("\r\n分析数据...\r\n读取数据 3 期！\r\n")));
+        + QStringLiteral("\r\n分析数据...\r\n读取数据 3 期！\r\n")));
     EXPECT_TRUE(outcome.log.contains(QStringLiteral("URL(4) ") + QString::fromLatin1(m_server.url("/draws"))
-                                     + QStringLiteral("\r\n分析数据...\r\n没有更新！\r\n")));
+        + QStringLiteral("\r\n分析数据...\r\n没有更新！\r\n")));
     EXPECT_EQ(outcome.total, 3);
 }
 
 TEST_F(DataUpdateEngineTest, ReadsBodiesWithoutLengthAndInChunks)
 {
-    const QByteArray big = page(2000001, 3000);     // about 80 KB, more than one parser window
+    const QByteArray big = page(2000001, 3000); // about 80 KB, more than one parser window
     m_server.route("/nolength", {Style::NoLength, 200, big});
     m_server.route("/chunked", {Style::Chunked, 200, page(2100001, 3000)});
     m_server.route("/length", {Style::Normal, 200, page(2200001, 3000)});
     const Outcome outcome = run(DataUpdateEngine::Mode::Collect,
-                                {writeType("a.vrd", {m_server.url("/nolength"), m_server.url("/chunked"),
-                                                     m_server.url("/length")})});
+        {writeType("a.vrd", {m_server.url("/nolength"), m_server.url("/chunked"), m_server.url("/length")})});
     EXPECT_EQ(outcome.log.count(QStringLiteral("读取数据 3000 期！")), 3) << outcome.log.toStdString();
     EXPECT_EQ(outcome.total, 9000);
     for (int percent : outcome.progress) {
@@ -181,8 +179,8 @@ TEST_F(DataUpdateEngineTest, ReadsBodiesWithoutLengthAndInChunks)
     }
     // With a length the bar moves by the window; the last window of each page reaches 100.
     EXPECT_EQ(outcome.progress.back(), 100);
-    EXPECT_GT(std::count_if(outcome.progress.begin(), outcome.progress.end(), [](int p) { return p > 0 && p < 100; }),
-              0);
+    EXPECT_GT(
+        std::count_if(outcome.progress.begin(), outcome.progress.end(), [](int p) { return p > 0 && p < 100; }), 0);
 }
 
 TEST_F(DataUpdateEngineTest, ReadsFileAddressesWithTheirLength)
@@ -192,8 +190,8 @@ TEST_F(DataUpdateEngineTest, ReadsFileAddressesWithTheirLength)
     const QByteArray url = QUrl::fromLocalFile(pagePath).toEncoded();
     const QByteArray missing = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("none.txt"))).toEncoded();
     const Outcome outcome = run(DataUpdateEngine::Mode::Collect, {writeType("a.vrd", {missing, url})});
-    EXPECT_TRUE(outcome.log.contains(QStringLiteral("URL(1) ") + QString::fromLatin1(missing)
-                                     + QStringLiteral("\r\n读取文件失败！\r\n")))
+    EXPECT_TRUE(outcome.log.contains(
+        QStringLiteral("URL(1) ") + QString::fromLatin1(missing) + QStringLiteral("\r\n读取文件失败！\r\n")))
         << outcome.log.toStdString();
     EXPECT_TRUE(outcome.log.contains(QStringLiteral("分析数据...\r\n读取数据 2 期！\r\n")));
     EXPECT_EQ(outcome.progress.back(), 100);
@@ -206,19 +204,19 @@ TEST_F(DataUpdateEngineTest, SkipMovesOnFromAStalledServerWithinASecond)
     m_server.route("/draws", {Style::Normal, 200, page(2011001, 3)});
     QElapsedTimer sinceSkip;
     qint64 movedOnAfter = -1;
-    const Outcome outcome = run(DataUpdateEngine::Mode::Collect,
-                                {writeType("a.vrd", {m_server.url("/stall"), m_server.url("/draws")})},
-                                [&](DataUpdateEngine& engine, const QString& log) {
-                                    if (!sinceSkip.isValid() && log.endsWith(QStringLiteral("分析数据...\r\n"))) {
-                                        // Let the server stall a moment before the user gives up.
-                                        QTimer::singleShot(300, &engine, [&] {
-                                            sinceSkip.start();
-                                            engine.skip();
-                                        });
-                                    }
-                                    if (movedOnAfter < 0 && log.contains(QStringLiteral("URL(2)")))
-                                        movedOnAfter = sinceSkip.elapsed();
-                                });
+    const Outcome outcome
+        = run(DataUpdateEngine::Mode::Collect, {writeType("a.vrd", {m_server.url("/stall"), m_server.url("/draws")})},
+            [&](DataUpdateEngine& engine, const QString& log) {
+                if (!sinceSkip.isValid() && log.endsWith(QStringLiteral("分析数据...\r\n"))) {
+                    // Let the server stall a moment before the user gives up.
+                    QTimer::singleShot(300, &engine, [&] {
+                        sinceSkip.start();
+                        engine.skip();
+                    });
+                }
+                if (movedOnAfter < 0 && log.contains(QStringLiteral("URL(2)")))
+                    movedOnAfter = sinceSkip.elapsed();
+            });
     EXPECT_TRUE(outcome.log.contains(QStringLiteral("\r\n连接失败： 操作已取消\r\n连接到自动更新地址 URL(2)")))
         << outcome.log.toStdString();
     ASSERT_GE(movedOnAfter, 0);
@@ -237,9 +235,9 @@ TEST_F(DataUpdateEngineTest, TimesOutAndCapsTheBody)
     limits.stallTimeoutMs = 300;
     limits.maxBodyBytes = 50000;
     const Outcome outcome = run(DataUpdateEngine::Mode::Collect,
-                                {writeType("a.vrd", {m_server.url("/silent"), m_server.url("/stall"),
-                                                     m_server.url("/big"), m_server.url("/cut")})},
-                                {}, limits);
+        {writeType(
+            "a.vrd", {m_server.url("/silent"), m_server.url("/stall"), m_server.url("/big"), m_server.url("/cut")})},
+        {}, limits);
     const QStringList lines = outcome.log.split(QStringLiteral("\r\n"));
     QStringList failures;
     for (const QString& line : lines) {
@@ -293,7 +291,7 @@ TEST_F(DataUpdateEngineTest, FileModeWritesEachFinishedTypeAndKeepsItsSources)
     EXPECT_EQ(issues(loadedA.contents.draws), (std::vector<uint64_t>{2011001, 2011002, 2011003}));
     const DataFileLoad loadedB = loadDataFile(b);
     ASSERT_EQ(loadedB.contents.draws.size(), 2u);
-    EXPECT_EQ(loadedB.contents.draws[0].specialNumber, 9);     // replaced: another special number
+    EXPECT_EQ(loadedB.contents.draws[0].specialNumber, 9); // replaced: another special number
     EXPECT_EQ(sourceBlock(b), sourcesBefore);
     EXPECT_EQ(test::readFile(broken), QByteArray("not a data file"));
 }
@@ -302,8 +300,8 @@ TEST_F(DataUpdateEngineTest, CloseDuringADownloadLeavesTheFileAsItWas)
 {
     m_server.route("/draws", {Style::Normal, 200, page(2011001, 3)});
     m_server.route("/stall", {Style::StallAfterPart, 200, page(2012001, 400)});
-    const QString path = writeType("a.vrd", {m_server.url("/draws"), m_server.url("/stall")},
-                                   {makeDraw(2010001, {1, 2, 3, 4, 5, 6}, 5)});
+    const QString path = writeType(
+        "a.vrd", {m_server.url("/draws"), m_server.url("/stall")}, {makeDraw(2010001, {1, 2, 3, 4, 5, 6}, 5)});
     const QByteArray before = test::readFile(path);
     auto closeInSecondSource = [](DataUpdateEngine& engine, const QString& log) {
         if (log.contains(QStringLiteral("URL(2)")) && log.endsWith(QStringLiteral("分析数据...\r\n")))

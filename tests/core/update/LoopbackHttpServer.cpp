@@ -59,7 +59,8 @@ void LoopbackHttpServer::serve(QTcpSocket* socket, const QByteArray& request)
         break;
     case Style::StallAfterPart:
     case Style::CloseAfterPart:
-        socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        socket->write(
+            head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
         if (route.style == Style::CloseAfterPart) {
             socket->flush();
             socket->disconnectFromHost();

@@ -39,7 +39,7 @@ private:
     QTcpServer m_server;
     QMap<QByteArray, Route> m_routes;
     QList<QByteArray> m_requests;
-    QHash<QTcpSocket*, QByteArray> m_received;     // a request read in pieces
+    QHash<QTcpSocket*, QByteArray> m_received; // a request read in pieces
 };
 
 } // namespace sarvello::test

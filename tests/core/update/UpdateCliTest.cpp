@@ -23,11 +23,12 @@ TEST(UpdateCli, UpdatesTheSamplesFromTheirPagesOnce)
     const QString cli = kBin + QStringLiteral("sarvello-cli");
 
     QByteArray out;
-    ASSERT_EQ(runProgram(cli, {QStringLiteral("parse"), pl3, QStringLiteral("--format"),
-                               QStringLiteral("[D1:*][s:n][d2:1][s:n][d2:1][s:n][d2:1]"),
-                               dir.filePath(QStringLiteral("pages/sample-pl3.txt"))},
-                         &out),
-              0);
+    ASSERT_EQ(runProgram(cli,
+                  {QStringLiteral("parse"), pl3, QStringLiteral("--format"),
+                      QStringLiteral("[D1:*][s:n][d2:1][s:n][d2:1][s:n][d2:1]"),
+                      dir.filePath(QStringLiteral("pages/sample-pl3.txt"))},
+                  &out),
+        0);
     EXPECT_TRUE(out.endsWith("\ncount: 5\n")) << out.constData();
     EXPECT_EQ(out.count('\n'), 1 + 5 + 1);
 
@@ -47,9 +48,10 @@ TEST(UpdateCli, RejectsWrongUsage)
     const QString cli = kBin + QStringLiteral("sarvello-cli");
     EXPECT_EQ(runProgram(cli, {QStringLiteral("update")}), 2);
     EXPECT_EQ(runProgram(cli, {QStringLiteral("parse"), QStringLiteral("a.vrd"), QStringLiteral("page")}), 2);
-    EXPECT_EQ(runProgram(cli, {QStringLiteral("parse"), QStringLiteral("/nonexistent.vrd"), QStringLiteral("--format"),
-                               QStringLiteral("x"), QStringLiteral("page")}),
-              1);
+    EXPECT_EQ(runProgram(cli,
+                  {QStringLiteral("parse"), QStringLiteral("/nonexistent.vrd"), QStringLiteral("--format"),
+                      QStringLiteral("x"), QStringLiteral("page")}),
+        1);
 }
 
 // The samples' sources are relative to their data folder: a copied or moved folder updates from its own pages.

@@ -84,28 +84,6 @@ CLSFourierView::CLSFourierView(const ViewContext& context, QWidget* parent)
 
 CLSFourierView::~CLSFourierView() = default;
 
-QAction* CLSFourierView::addCommand(QMenu* menu, const QString& text, int command, bool checkable)
-{
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QStringLiteral("action%1").arg(command));
-    a->setProperty("commandId", command);
-    a->setCheckable(checkable);
-    m_actions[command] = a;
-    return a;
-}
-
-QAction* CLSFourierView::action(int command) const
-{
-    const auto it = m_actions.find(command);
-    return it == m_actions.end() ? nullptr : it->second;
-}
-
-QAbstractButton* CLSFourierView::barControl(int command) const
-{
-    const auto it = m_controls.find(command);
-    return it == m_controls.end() ? nullptr : it->second;
-}
-
 void CLSFourierView::buildMenus()
 {
     m_optionsMenu = new QMenu(QStringLiteral("选项(&O)"), this);

@@ -42,8 +42,6 @@ public:
     void refreshView(int code) override;
     void scrollToNewest() override;
 
-    QAction* action(int command) const;
-    QAbstractButton* barControl(int command) const;
     const CurveOptions& options() const { return m_options; }
     const CurveChartPainter& painter() const { return m_painter; }
 
@@ -60,7 +58,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QAction* addCommand(QMenu* menu, const QString& text, int command, bool checkable);
     void buildMenus();
     void buildBars();
     void reload();
@@ -77,8 +74,6 @@ private:
     QMenu* m_optionsMenu = nullptr;
     QWidget* m_bottomBar = nullptr;
     QWidget* m_sideBar = nullptr;
-    std::map<int, QAction*> m_actions;
-    std::map<int, QAbstractButton*> m_controls;
 };
 
 } // namespace sarvello

@@ -74,28 +74,6 @@ const NextDrawSelection& CLSPlotTrendView::selection() const
     return m_doc.nextDrawSelection().selection();
 }
 
-QAction* CLSPlotTrendView::addCommand(QMenu* menu, const QString& text, int command, bool checkable)
-{
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QStringLiteral("action%1").arg(command));
-    a->setProperty("commandId", command);
-    a->setCheckable(checkable);
-    m_actions[command] = a;
-    return a;
-}
-
-QAction* CLSPlotTrendView::action(int command) const
-{
-    const auto it = m_actions.find(command);
-    return it == m_actions.end() ? nullptr : it->second;
-}
-
-QAbstractButton* CLSPlotTrendView::barControl(int command) const
-{
-    const auto it = m_controls.find(command);
-    return it == m_controls.end() ? nullptr : it->second;
-}
-
 void CLSPlotTrendView::buildMenus()
 {
     m_optionsMenu = new QMenu(QStringLiteral("选项(&O)"), this);

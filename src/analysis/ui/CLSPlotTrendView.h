@@ -45,8 +45,6 @@ public:
     void scrollToNewest() override { scrollToChartBottom(); }
 
     // The menu item of a command, or null when the type has none; the bar's control of a command, or null.
-    QAction* action(int command) const;
-    QAbstractButton* barControl(int command) const;
     const TrendOptions& options() const { return m_options; }
     const TrendChartPainter& painter() const { return m_painter; }
 
@@ -67,7 +65,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QAction* addCommand(QMenu* menu, const QString& text, int command, bool checkable);
     void buildMenus();
     void buildBar();
     void reload();
@@ -85,8 +82,6 @@ private:
     QMenu* m_optionsMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QWidget* m_bar = nullptr;
-    std::map<int, QAction*> m_actions;
-    std::map<int, QAbstractButton*> m_controls;
     bool m_autoCollapse = false;
     bool m_deactivated = false;
 };

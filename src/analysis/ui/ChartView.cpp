@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -188,6 +189,28 @@ void ChartView::printChart()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         m_chart->print(printer);
+}
+
+QAction* ChartView::addCommand(QMenu* menu, const QString& text, int command, bool checkable)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QStringLiteral("action%1").arg(command));
+    a->setProperty("commandId", command);
+    a->setCheckable(checkable);
+    m_actions[command] = a;
+    return a;
+}
+
+QAction* ChartView::action(int command) const
+{
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAbstractButton* ChartView::barControl(int command) const
+{
+    const auto it = m_controls.find(command);
+    return it == m_controls.end() ? nullptr : it->second;
 }
 
 } // namespace sarvello

@@ -4,6 +4,11 @@
 #include <QPixmap>
 #include <QRegion>
 
+#include <map>
+
+class QAbstractButton;
+class QMenu;
+
 class QAction;
 class QMenu;
 
@@ -48,16 +53,26 @@ public:
     // Carries the command id of "打印(&P)..." so that the frame routes its menu item and key here.
     QAction* printAction() const { return m_printAction; }
 
+    // The view's commands by id: menu items made by addCommand(), and the bar controls a view registers in
+    // m_controls. Null for an id the view does not have.
+    QAction* action(int command) const;
+    QAbstractButton* barControl(int command) const;
+
     // How many pixels the last buffer update painted (for benchmarks and tests of partial painting).
     qint64 lastPaintedPixels() const { return m_lastPaintedPixels; }
 
 protected:
     void setChart(const ChartPainter* chart);
+    // Adds a menu item carrying `command` as its "commandId" (the frame routes its keys by it) and remembers it.
+    QAction* addCommand(QMenu* menu, const QString& text, int command, bool checkable);
     virtual void viewportResized(QSize size) { (void)size; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, QAbstractButton*> m_controls;
 
 private:
     void updateRanges();

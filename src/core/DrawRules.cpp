@@ -51,11 +51,6 @@ bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw, const KindFlags& flags)
     return true;
 }
 
-bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw)
-{
-    return checkDraw(type, draw, currentType().flags);
-}
-
 namespace {
 
 // One optional field: compares when both have it, copies when only the source has it. Returns false on a

@@ -13,7 +13,6 @@ bool sortAndCheckDistinct(uint8_t* bytes, int count, bool allowDuplicates);
 // against its own range: the main numbers against the main pool, the special number of a separate pool (kinds 1, 3,
 // 4, 5) against that pool, and otherwise against the main pool.
 bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw, const KindFlags& flags);
-bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw);
 
 // -1: a draw is missing or the issues differ; 0: the same draw; 1: same issue, different content. Copies into
 // `target` every optional field that `source` has and `target` lacks.

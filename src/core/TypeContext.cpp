@@ -1,5 +1,7 @@
 #include "core/TypeContext.h"
 
+#include <QDir>
+
 namespace sarvello {
 
 std::optional<LotteryKind> lotteryKind(uint8_t stored)
@@ -37,6 +39,17 @@ void TypeContext::setDrawCount(uint16_t count)
     mirror();
 }
 
+QString TypeContext::filePath() const
+{
+    return m_path.isEmpty() ? QString() : QDir(m_dataDir).filePath(m_path);
+}
+
+void TypeContext::setDataDir(const QString& dir)
+{
+    m_dataDir = dir;
+    mirror();
+}
+
 void TypeContext::close()
 {
     if (!m_open)
@@ -52,6 +65,7 @@ void TypeContext::mirror() const
     current.curType = m_type;
     current.curTypePath = m_path;
     current.flags = m_flags;
+    current.dataDir = m_dataDir;
 }
 
 } // namespace sarvello

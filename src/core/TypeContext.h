@@ -38,6 +38,12 @@ public:
     LotteryKind kind() const { return lotteryKind(m_type.kind).value_or(LotteryKind::Lotto); }
     const KindFlags& flags() const { return m_flags; }
     const QString& path() const { return m_path; }
+    // The file the open type was read from: its path taken in the data directory.
+    QString filePath() const;
+
+    // The folder of the type files, where the type menu looks and where relative type paths are taken.
+    const QString& dataDir() const { return m_dataDir; }
+    void setDataDir(const QString& dir);
 
     // Makes `type`, read from `path`, the open type.
     void open(const TYPESTRUCT& type, const QString& path);
@@ -60,6 +66,7 @@ private:
     TYPESTRUCT m_type{};
     KindFlags m_flags;
     QString m_path;
+    QString m_dataDir;
     bool m_open = false;
 };
 

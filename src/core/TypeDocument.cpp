@@ -1,6 +1,5 @@
 #include "core/TypeDocument.h"
 
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/Prompt.h"
 #include "core/SafeSave.h"
@@ -16,14 +15,13 @@ namespace {
 // The sources stored in the type's own file. They are read with that file's record, which describes the URL
 // block really there, rather than with the in-memory record, which may be older than the file.
 // `damaged` is set when the file is there but its update sources cannot be read.
-UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type, bool& damaged)
+UpdateSources readSources(const QString& sourceFile, const TYPESTRUCT& type, bool& damaged)
 {
     UpdateSources sources;
     damaged = false;
-    if (type.urlCount == 0 || curTypePath.isEmpty())
+    if (type.urlCount == 0 || sourceFile.isEmpty())
         return sources;
-    const QString path = QDir(currentType().dataDir).filePath(curTypePath);
-    QFile file(path);
+    QFile file(sourceFile);
     if (!file.open(QIODevice::ReadOnly))
         return sources;
     DataFileReader reader(file);
@@ -41,7 +39,7 @@ UpdateSources readSources(const QString& curTypePath, const TYPESTRUCT& type, bo
 
 } // namespace
 
-bool saveTypeDocument(const QString& target, const QString& curTypePath, const TYPESTRUCT& type,
+bool saveTypeDocument(const QString& target, const QString& sourceFile, const TYPESTRUCT& type,
     const std::vector<NUMSTRUCT>& draws, TYPESTRUCT* written, bool targetDamaged)
 {
     if (target.isEmpty()) {
@@ -49,10 +47,9 @@ bool saveTypeDocument(const QString& target, const QString& curTypePath, const T
         return false;
     }
     bool sourcesDamaged = false;
-    const UpdateSources sources = readSources(curTypePath, type, sourcesDamaged);
+    const UpdateSources sources = readSources(sourceFile, type, sourcesDamaged);
     const QFileInfo targetInfo(target);
-    const bool overOwnFile = !curTypePath.isEmpty() && targetInfo.exists()
-        && targetInfo == QFileInfo(QDir(currentType().dataDir).filePath(curTypePath));
+    const bool overOwnFile = !sourceFile.isEmpty() && targetInfo.exists() && targetInfo == QFileInfo(sourceFile);
     const bool keepOld = targetInfo.isFile() && (targetDamaged || (sourcesDamaged && overOwnFile));
     if (keepOld) {
         if (const SaveResult kept = keepDamagedCopy(target); !kept) {

@@ -56,7 +56,7 @@ CMainFrame::CMainFrame(CVornelApp& app, CVornelDoc& doc, QWidget* parent) : QMai
     buildMenus();
     buildToolBar();
     buildCentralArea();
-    m_catalogue.scanDirectory(currentType().dataDir);
+    m_catalogue.scanDirectory(m_doc.typeContext().dataDir());
     rebuildTypeMenu();
     rebuildRecentTypeMenu();
     rebuildRecentFileMenu();

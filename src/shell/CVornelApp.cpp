@@ -35,7 +35,6 @@ CVornelApp::CVornelApp(std::unique_ptr<QSettings> settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings))
 {
     g_instance = this;
-    currentType().dataDir = dataDirectory();
     randomSource().seedFromTime(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
     if (!m_settings)
         m_settings = std::make_unique<QSettings>(QStringLiteral("Pellwick"), QStringLiteral("Sarvello"));
@@ -70,6 +69,7 @@ bool CVornelApp::initInstance(const QStringList& arguments)
     m_recentFiles = std::make_unique<RecentFileList>(m_settings.get());
     m_recentTypes = std::make_unique<RecentTypeList>(m_settings.get());
     m_doc = std::make_unique<CVornelDoc>();
+    m_doc->typeContext().setDataDir(dataDirectory());
     m_frame = std::make_unique<CMainFrame>(*this, *m_doc);
     connect(m_doc.get(), &CVornelDoc::pathChanged, this, [this](const QString& path) {
         m_recentFiles->add(path);
@@ -105,7 +105,7 @@ bool CVornelApp::openType(const QString& path, bool askSave)
         return false;
     m_frame->closeType();
 
-    const QString fullPath = QFileInfo(QDir(currentType().dataDir), path).absoluteFilePath();
+    const QString fullPath = QFileInfo(QDir(m_doc->typeContext().dataDir()), path).absoluteFilePath();
     QFile file(fullPath);
     if (!file.open(QIODevice::ReadOnly)) {
         prompt().message(QStringLiteral("文件无法打开！"), Prompt::Icon::Error, QStringLiteral("文件错误"));
@@ -166,7 +166,7 @@ void CVornelApp::listInTypeMenu(const QByteArray& name, const QString& path)
     TypeCatalogue& catalogue = m_frame->catalogue();
     if (name.isEmpty() || catalogue.idOfBytes(name) != 0)
         return;
-    const QFileInfo folder(currentType().dataDir);
+    const QFileInfo folder(m_doc->typeContext().dataDir());
     if (!folder.isDir() || QFileInfo(path).canonicalPath() != folder.canonicalFilePath())
         return;
     // A 401st type does not fit; the frame then counts it among the types left out.
@@ -180,7 +180,7 @@ void CVornelApp::chooseType(int id, bool askSave)
     const QByteArray name = catalogue.nameBytesOf(id);
     if (name.isEmpty())
         return;
-    const QString path = TypeCatalogue::findTypeFileBytes(currentType().dataDir, name);
+    const QString path = TypeCatalogue::findTypeFileBytes(m_doc->typeContext().dataDir(), name);
     if (path.isEmpty())
         return;
     if (openType(path, askSave))
@@ -231,7 +231,7 @@ void CVornelApp::chooseRecentFile(int index)
 void CVornelApp::fileOpen()
 {
     const QString path = askOpenFileName(
-        m_frame.get(), QStringLiteral("打开"), currentType().dataDir, QStringLiteral("彩票文件 (*.vrd)"));
+        m_frame.get(), QStringLiteral("打开"), m_doc->typeContext().dataDir(), QStringLiteral("彩票文件 (*.vrd)"));
     if (!path.isEmpty())
         openDocumentFile(path);
 }

@@ -101,9 +101,8 @@ bool CVornelDoc::saveDocument(const QString& path)
         prompt().message(QStringLiteral("无法保存文件"), Prompt::Icon::Error);
         return false;
     }
-    const CurrentType& current = currentType();
     const bool overDamaged = !m_damagedFile.isEmpty() && QFileInfo(path) == QFileInfo(m_damagedFile);
-    if (!saveTypeDocument(path, current.curTypePath, current.curType, m_draws->draws(), nullptr, overDamaged))
+    if (!saveTypeDocument(path, m_type->filePath(), m_type->type(), m_draws->draws(), nullptr, overDamaged))
         return false;
     if (overDamaged)
         m_damagedFile.clear();

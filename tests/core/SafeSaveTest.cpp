@@ -1,5 +1,4 @@
 #include "core/SafeSave.h"
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/TypeCatalogue.h"
 #include "core/TypeDocument.h"
@@ -118,14 +117,11 @@ std::vector<SavePath> savePaths()
     return {
         {"data file, full save", "t.vrd", oldDataFile,
             [](const QDir& dir) {
-                const QString savedDir = currentType().dataDir;
-                currentType().dataDir = dir.path();
                 const DataFileLoad load = loadDataFile(dir.filePath(QStringLiteral("t.vrd")));
                 const Outcome outcome = prompted([&] {
-                    return saveTypeDocument(dir.filePath(QStringLiteral("t.vrd")), QStringLiteral("t.vrd"),
-                        load.contents.type, makeHistory(300));
+                    return saveTypeDocument(dir.filePath(QStringLiteral("t.vrd")),
+                        dir.filePath(QStringLiteral("t.vrd")), load.contents.type, makeHistory(300));
                 });
-                currentType().dataDir = savedDir;
                 return outcome;
             }},
         {"draw-only update", "t.vrd", oldDataFile,
@@ -366,8 +362,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedDataDir = currentType().dataDir;
-        currentType().dataDir = m_dir.path();
         writeDataFile(path(), "ssq", 40);
         QByteArray bytes = readFile(path());
         // The draw block loses its end, as a file cut off by a crash would.
@@ -381,13 +375,11 @@ protected:
         m_draws = load.contents.draws;
         m_draws.push_back(makeDraw(41, {1, 2, 3, 4, 5, 6}, 7));
     }
-    void TearDown() override { currentType().dataDir = m_savedDataDir; }
 
     QString path() const { return m_dir.filePath(QStringLiteral("ssq.vrd")); }
     QString copyPath() const { return path() + QStringLiteral(".damaged"); }
 
     QTemporaryDir m_dir;
-    QString m_savedDataDir;
     QByteArray m_old;
     TYPESTRUCT m_type{};
     std::vector<NUMSTRUCT> m_draws;
@@ -452,7 +444,7 @@ TEST_F(DamagedFileSave, ADamagedSourceBlockKeepsTheCopyWhenSavingOverItsOwnFile)
     PromptRecorder prompts;
     prompts.expect(QStringLiteral("文件数据损坏！"));
     prompts.expect(QStringLiteral("文件已保存。"));
-    ASSERT_TRUE(saveTypeDocument(path(), QStringLiteral("ssq.vrd"), load.contents.type, m_draws));
+    ASSERT_TRUE(saveTypeDocument(path(), path(), load.contents.type, m_draws));
     EXPECT_TRUE(prompts.problems().isEmpty()) << prompts.problems().join(u'\n').toStdString();
     EXPECT_EQ(readFile(copyPath()), old);
 }

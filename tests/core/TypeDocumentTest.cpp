@@ -1,6 +1,6 @@
 #include "core/TypeDocument.h"
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
+#include "core/TypeContext.h"
 
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
@@ -35,8 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_temp.isValid());
-        m_savedDataDir = currentType().dataDir;
-        currentType().dataDir = m_temp.path();
+        m_context.setDataDir(m_temp.path());
         // The type as the program holds it after opening original.vrd: sources in slots 2 and 5.
         m_sources.resize(kSourceSlots);
         m_sources[1] = makeSource("http://example.org/ssq.html", "[期号] [号码:6] [特别号]");
@@ -50,9 +49,14 @@ protected:
         // The user added a draw since.
         m_draws.push_back(makeDraw(21, {1, 2, 3, 4, 5, 6}, 7));
     }
-    void TearDown() override { currentType().dataDir = m_savedDataDir; }
 
     QString path(const QString& name) const { return m_temp.filePath(name); }
+    // The file of a type opened by a path relative to the data directory.
+    QString inDataDir(const QString& name)
+    {
+        m_context.open(m_type, name);
+        return m_context.filePath();
+    }
 
     void expectSourcesKept(const DataFileContents& saved) const
     {
@@ -63,7 +67,7 @@ protected:
     }
 
     QTemporaryDir m_temp;
-    QString m_savedDataDir;
+    TypeContext m_context;
     UpdateSources m_sources;
     TYPESTRUCT m_type{};
     std::vector<NUMSTRUCT> m_draws;
@@ -80,7 +84,8 @@ TEST_F(SaveTypeDocument, KeepsTheSourcesOfTheFileTheTypeWasOpenedFrom)
     };
     const Case cases[] = {
         {"save as", path(QStringLiteral("copy.vrd")), path(QStringLiteral("original.vrd"))},
-        {"save as, path in the data directory", path(QStringLiteral("copy2.vrd")), QStringLiteral("original.vrd")},
+        {"save as, path in the data directory", path(QStringLiteral("copy2.vrd")),
+            inDataDir(QStringLiteral("original.vrd"))},
         {"save", path(QStringLiteral("original.vrd")), path(QStringLiteral("original.vrd"))},
     };
     for (const Case& c : cases) {

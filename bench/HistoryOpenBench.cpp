@@ -1,9 +1,9 @@
 // Opening a type as the program does: the data file's header and draws are read and handed to the history model
 // in one pass, and the history list shows them. Runs on the offscreen platform.
 
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/DataFileReader.h"
+#include "core/TypeContext.h"
 #include "history/HistoryModel.h"
 #include "history/ui/CLSManageView.h"
 
@@ -84,7 +84,7 @@ const DataFixture& dataFile()
 }
 
 // The open as the application does it: the header becomes the open type, the draws go to the model in one pass.
-int openInto(const QString& path, HistoryModel& model)
+int openInto(const QString& path, TypeContext& opened, HistoryModel& model)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -93,8 +93,7 @@ int openInto(const QString& path, HistoryModel& model)
     TYPESTRUCT type{};
     if (!reader.readHeader(type))
         return -1;
-    currentType().curType = type;
-    currentType().deriveFlags();
+    opened.open(type, path);
     std::vector<NUMSTRUCT> draws;
     reader.readDraws(type, draws);
     return model.addDrawsSilently(std::move(draws));
@@ -104,8 +103,9 @@ void BM_OpenIntoHistoryModel(benchmark::State& state)
 {
     const QString& path = dataFile().path();
     for (auto _ : state) {
-        HistoryModel model;
-        if (openInto(path, model) != kDraws)
+        TypeContext type;
+        HistoryModel model(nullptr, &type);
+        if (openInto(path, type, model) != kDraws)
             state.SkipWithError("wrong count");
         benchmark::DoNotOptimize(model.draws().data());
     }
@@ -118,11 +118,12 @@ void BM_OpenIntoHistoryList(benchmark::State& state)
 {
     const QString& path = dataFile().path();
     for (auto _ : state) {
-        HistoryModel model;
+        TypeContext type;
+        HistoryModel model(nullptr, &type);
         CLSManageView view(&model);
         view.resize(1200, 800);
         view.show();
-        if (openInto(path, model) != kDraws)
+        if (openInto(path, type, model) != kDraws)
             state.SkipWithError("wrong count");
         view.scrollToBottom();
         const QImage shot = view.grab().toImage();

@@ -5,13 +5,6 @@
 
 namespace sarvello {
 
-namespace {
-
-// The model of the open document, for the compatibility accessor in SharedSelection.h.
-NextDrawSelectionModel* g_documentSelection = nullptr;
-
-} // namespace
-
 bool operator==(const NextDrawSelection& a, const NextDrawSelection& b)
 {
     return a.mainCount == b.mainCount && a.specialCount == b.specialCount
@@ -19,16 +12,7 @@ bool operator==(const NextDrawSelection& a, const NextDrawSelection& b)
         && std::equal(std::begin(a.special), std::end(a.special), std::begin(b.special));
 }
 
-NextDrawSelectionModel::NextDrawSelectionModel(QObject* parent) : QObject(parent)
-{
-    g_documentSelection = this;
-}
-
-NextDrawSelectionModel::~NextDrawSelectionModel()
-{
-    if (g_documentSelection == this)
-        g_documentSelection = nullptr;
-}
+NextDrawSelectionModel::NextDrawSelectionModel(QObject* parent) : QObject(parent) { }
 
 void NextDrawSelectionModel::setSelection(const NextDrawSelection& selection)
 {
@@ -36,12 +20,6 @@ void NextDrawSelectionModel::setSelection(const NextDrawSelection& selection)
         return;
     m_selection = selection;
     emit changed();
-}
-
-NextDrawSelection& nextDrawSelection()
-{
-    static NextDrawSelection detached;
-    return g_documentSelection ? g_documentSelection->m_selection : detached;
 }
 
 } // namespace sarvello

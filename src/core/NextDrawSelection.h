@@ -27,7 +27,6 @@ class NextDrawSelectionModel : public QObject {
 
 public:
     explicit NextDrawSelectionModel(QObject* parent = nullptr);
-    ~NextDrawSelectionModel() override;
 
     const NextDrawSelection& selection() const { return m_selection; }
     // Stores the selection; announces it only when it differs.
@@ -38,8 +37,6 @@ signals:
     void changed();
 
 private:
-    friend NextDrawSelection& nextDrawSelection();
-
     NextDrawSelection m_selection;
 };
 

@@ -5,7 +5,6 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/MenuText.cpp
     core/RecentFileList.h
     core/RecentFileList.cpp
-    core/SharedSelection.h
     core/NextDrawSelection.h
     core/NextDrawSelection.cpp
 )

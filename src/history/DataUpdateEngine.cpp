@@ -130,7 +130,7 @@ bool DataUpdateEngine::loadType(const UpdateEntry& entry, UpdateJob& job)
         return false;
     job.type = entry.type;
     job.baseDir = QFileInfo(entry.path).absolutePath();
-    job.flags = deriveKindFlags(entry.type.kind, currentType().flags);
+    job.flags = deriveKindFlags(entry.type.kind, m_openTypeFlags);
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
     Mode mode() const { return m_mode; }
     void setLimits(const UpdateLimits& limits) { m_limits = limits; }
     void enqueue(const UpdateEntry& entry) { m_queue.push_back(entry); }
+    // The flags of the open type, which a type of an unknown kind is read with, as everywhere else.
+    void setOpenTypeFlags(const KindFlags& flags) { m_openTypeFlags = flags; }
 
     // Starts the worker and the first type.
     void start();
@@ -67,6 +69,7 @@ private:
     Mode m_mode = Mode::File;
     UpdateLimits m_limits;
     std::deque<UpdateEntry> m_queue;
+    KindFlags m_openTypeFlags;
     bool m_hasCurrent = false;
     UpdateEntry m_current;
     int m_currentCount = 0;

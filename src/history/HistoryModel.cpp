@@ -1,6 +1,5 @@
 #include "history/HistoryModel.h"
 
-#include "core/CurrentType.h"
 #include "history/HistoryText.h"
 
 namespace sarvello {
@@ -21,12 +20,14 @@ QVariant alignmentOf(int column)
 
 } // namespace
 
-HistoryModel::HistoryModel(QObject* parent) : HistoryModel(nullptr, parent) { }
+HistoryModel::HistoryModel(QObject* parent) : HistoryModel(nullptr, nullptr, parent) { }
 
-HistoryModel::HistoryModel(DrawHistory* history, QObject* parent)
-    : QAbstractTableModel(parent), m_history(history ? history : new DrawHistory(this))
+HistoryModel::HistoryModel(DrawHistory* history, const TypeContext* type, QObject* parent)
+    : QAbstractTableModel(parent), m_history(history ? history : new DrawHistory(this)),
+      m_type(type ? type : new TypeContext(this))
 {
     attach();
+    connect(m_type, &TypeContext::changed, this, &HistoryModel::typeChanged);
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
@@ -46,7 +47,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return historyCellText(draw(index.row()), column, currentType().curType);
+        return historyCellText(draw(index.row()), column, m_type->type());
     case Qt::TextAlignmentRole:
         return alignmentOf(column);
     case TextColorRole:
@@ -63,7 +64,7 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || section < 0 || section >= HistoryColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return historyColumnCaption(section, currentType().curType, currentType().flags);
+        return historyColumnCaption(section, m_type->type(), m_type->flags());
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(section);
     return {};

@@ -2,6 +2,7 @@
 
 #include "core/DrawHistory.h"
 #include "core/Records.h"
+#include "core/TypeContext.h"
 
 #include <QAbstractTableModel>
 
@@ -19,18 +20,20 @@ public:
     // Colours of a cell as 0xRRGGBB, for the delegate that paints the list.
     enum Role { TextColorRole = Qt::UserRole + 1, BackgroundColorRole };
 
-    // Shows `history`, or a history of its own when it is null.
-    explicit HistoryModel(DrawHistory* history, QObject* parent = nullptr);
+    // Shows `history` as a list of the type `type`; either may be null, and the model then has one of its own (an
+    // empty history, no type open).
+    HistoryModel(DrawHistory* history, const TypeContext* type, QObject* parent = nullptr);
     explicit HistoryModel(QObject* parent = nullptr);
 
     DrawHistory* drawHistory() const { return m_history; }
+    const TypeContext& typeContext() const { return *m_type; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The captions and the texts follow the open type; call this when it changed.
+    // The captions and the texts follow the type; the model calls this when it changed.
     void typeChanged();
 
     const std::vector<NUMSTRUCT>& draws() const { return m_history->draws(); }
@@ -52,6 +55,7 @@ private:
     void attach();
 
     DrawHistory* m_history;
+    const TypeContext* m_type;
 };
 
 } // namespace sarvello

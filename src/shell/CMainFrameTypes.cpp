@@ -23,6 +23,7 @@ public:
     FrameTypeHost(CMainFrame& frame, CVornelApp& app, CVornelDoc& doc) : m_frame(frame), m_app(app), m_doc(doc) { }
 
     const TypeCatalogue* typeMenu() const override { return &m_frame.catalogue(); }
+    const TypeContext& typeContext() const override { return m_doc.typeContext(); }
 
     void addTypeToMenu(const TYPESTRUCT& type) override
     {
@@ -72,7 +73,8 @@ void CMainFrame::newType()
 {
     if (!canCloseType())
         return;
-    CTypePropertySheet sheet(QStringLiteral("新建彩票类型"), nullptr, &m_catalogue, this);
+    CTypePropertySheet sheet(
+        QStringLiteral("新建彩票类型"), m_doc.typeContext().dataDir(), nullptr, &m_catalogue, this);
     if (runTypeDialog(sheet) != QDialog::Accepted)
         return;
     if (m_catalogue.addTypeBytes(nameBytes(sheet.record()), false) == TypeCatalogue::AddResult::Added)
@@ -93,7 +95,7 @@ void CMainFrame::showTypeProperties()
     if (!m_doc.typeOpen())
         return;
     const TypeFileEntry entry{m_doc.typeContext().type(), m_doc.pathName()};
-    CTypePropertySheet sheet(QStringLiteral("当前彩票属性"), &entry, &m_catalogue, this);
+    CTypePropertySheet sheet(QStringLiteral("当前彩票属性"), m_doc.typeContext().dataDir(), &entry, &m_catalogue, this);
     if (runTypeDialog(sheet) == QDialog::Accepted)
         applyTypeProperties(sheet.entry());
 }

@@ -30,8 +30,8 @@ struct Calls {
 TEST(DrawHistory, PresentationsFollowEveryKindOfChange)
 {
     DrawHistory history;
-    HistoryModel first(&history);
-    HistoryModel second(&history);
+    HistoryModel first(&history, nullptr);
+    HistoryModel second(&history, nullptr);
     Calls inserted, removed, reset, cells, changed;
     QObject::connect(&first, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int a, int b) {
         inserted.args.push_back({a, b});

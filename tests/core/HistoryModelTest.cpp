@@ -1,5 +1,5 @@
 #include "history/HistoryModel.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
@@ -161,9 +161,9 @@ TEST(HistoryModel, RemovesRowsInRunsOrScattered)
 
 TEST(HistoryModel, CellsAndCaptionsFollowTheOpenType)
 {
-    currentType().curType = test::makeType("ssq", 1, 33, 6, 16);
-    currentType().deriveFlags();
-    HistoryModel model;
+    TypeContext type;
+    type.open(test::makeType("ssq", 1, 33, 6, 16), QStringLiteral("ssq.vrd"));
+    HistoryModel model(nullptr, &type);
     model.addDraw(makeDraw(12, {1, 2, 3, 4, 5, 6}, 9), true);
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("红色球"));
     EXPECT_EQ(model.data(model.index(0, 2)).toString(), QStringLiteral(" 9"));
@@ -171,5 +171,4 @@ TEST(HistoryModel, CellsAndCaptionsFollowTheOpenType)
     EXPECT_EQ(model.data(model.index(0, 1), HistoryModel::TextColorRole).toUInt(), 0xFF0000u);
     EXPECT_EQ(model.data(model.index(0, 0), HistoryModel::BackgroundColorRole).toUInt(), 0xDCF0F0u);
     EXPECT_EQ(model.data(model.index(0, 3), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
-    currentType().reset();
 }

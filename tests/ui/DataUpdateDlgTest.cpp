@@ -1,6 +1,7 @@
 #include "history/ui/CDataUpdateDlg.h"
 
 #include "core/DataFile.h"
+#include "core/TypeContext.h"
 #include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 #include "update/LoopbackHttpServer.h"
@@ -40,9 +41,8 @@ private:
             sources.emplace_back(test::makeSource(url.constData(), kFormat));
         TYPESTRUCT type = test::makeType("ssq", 1, 33, 6, 16);
         QCOMPARE(saveDataFile(m_dir.filePath(QStringLiteral("a.vrd")), type, sources, {}), QString());
-        currentType().dataDir = m_dir.path();
-        currentType().curType = type;
-        currentType().curTypePath = QStringLiteral("a.vrd");
+        m_type.setDataDir(m_dir.path());
+        m_type.open(type, QStringLiteral("a.vrd"));
     }
 
     QByteArray fileUrl(const QByteArray& body)
@@ -58,6 +58,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    TypeContext m_type;
     int m_pages = 0;
 
 private slots:
@@ -73,7 +74,7 @@ private slots:
         });
         CDataUpdateDlg* shown = nullptr;
         QTimer::singleShot(0, this, [&] { shown = qobject_cast<CDataUpdateDlg*>(QApplication::activeModalWidget()); });
-        const std::vector<NUMSTRUCT> draws = CDataUpdateDlg::collectForCurrentType(nullptr);
+        const std::vector<NUMSTRUCT> draws = CDataUpdateDlg::collectFor(m_type, nullptr);
         QCOMPARE(draws.size(), std::size_t(2));
         QCOMPARE(draws[1].issue, uint64_t(2011002));
         QVERIFY(waitCursorWhileRunning);
@@ -86,7 +87,7 @@ private slots:
         openType({fileUrl(page(2011001, 3))});
         CDataUpdateDlg dialog;
         dialog.engine().setMode(DataUpdateEngine::Mode::Collect);
-        dialog.engine().enqueue({currentType().curType, m_dir.filePath(QStringLiteral("a.vrd"))});
+        dialog.engine().enqueue({m_type.type(), m_dir.filePath(QStringLiteral("a.vrd"))});
         QCOMPARE(dialog.windowTitle(), QStringLiteral("自动更新"));
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("skipButton"))->text(), QStringLiteral("跳过(&K)"));
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("closeButton"))->text(), QStringLiteral("关闭(&C)"));
@@ -107,7 +108,7 @@ private slots:
         openType({server.url("/stall"), fileUrl(page(2011001, 2)), server.url("/stall")});
         CDataUpdateDlg dialog;
         dialog.engine().setMode(DataUpdateEngine::Mode::Collect);
-        dialog.engine().enqueue({currentType().curType, m_dir.filePath(QStringLiteral("a.vrd"))});
+        dialog.engine().enqueue({m_type.type(), m_dir.filePath(QStringLiteral("a.vrd"))});
         dialog.open();
         QTRY_VERIFY(logOf(dialog).endsWith(QStringLiteral("分析数据...\n")));
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("skipButton")), Qt::LeftButton);

@@ -1,6 +1,6 @@
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
+#include "core/TypeContext.h"
 #include "history/HistoryModel.h"
 #include "history/ui/CDataUpdateDlg.h"
 #include "history/ui/CLSManageView.h"
@@ -35,17 +35,17 @@ const QString kOverwrite = QStringLiteral("该期号码已经存在，是否覆�
 
 // A history list of a small 6-of-20 type with the given draws, checked by the model tester all along.
 struct Fixture {
-    HistoryModel model;
+    TypeContext type;
+    HistoryModel model{nullptr, &type};
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::unique_ptr<CLSManageView> view;
     int changes = 0;
 
     explicit Fixture(std::initializer_list<uint64_t> issues)
     {
-        currentType().curType = test::makeType("t", 0, 20, 6, 0);
-        currentType().curType.urlCount = 0;
-        // The flags of the type, as opening it derives them.
-        currentType().deriveFlags();
+        TYPESTRUCT record = test::makeType("t", 0, 20, 6, 0);
+        record.urlCount = 0;
+        type.open(record, QStringLiteral("t.vrd"));
         tester = std::make_unique<QAbstractItemModelTester>(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (uint64_t issue : issues)
@@ -421,7 +421,9 @@ private slots:
         QCOMPARE(runs, 0);
         QCOMPARE(recorder.shown().first().title, QStringLiteral("自动更新"));
 
-        currentType().curType.urlCount = 1;
+        TYPESTRUCT withSource = f.type.type();
+        withSource.urlCount = 1;
+        f.type.amend(withSource, f.type.path());
         recorder.expect(QStringLiteral("更新完成，成功更新数据 2 期！"));
         f.view->autoUpdate();
         QCOMPARE(recorder.problems(), QStringList());
@@ -445,13 +447,12 @@ private slots:
             "draws\n9 2 11 12 13 14 15\n3 1 11 12 13 14 15\n"
             "2 3 11 12 13 14 15\n1 9 11 12 13 14 15\n"));
         const QByteArray url = QUrl::fromLocalFile(pagePath).toEncoded();
-        TYPESTRUCT type = currentType().curType;
+        TYPESTRUCT type = f.type.type();
         QCOMPARE(saveDataFile(dir.filePath(QStringLiteral("t.vrd")), type,
                      {test::makeSource(url.constData(), "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*]")}, {}),
             QString());
-        currentType().curType = type;
-        currentType().dataDir = dir.path();
-        currentType().curTypePath = QStringLiteral("t.vrd");
+        f.type.setDataDir(dir.path());
+        f.type.amend(type, QStringLiteral("t.vrd"));
         f.view->selectionModel()->select(f.model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
         PromptRecorder recorder;
@@ -526,9 +527,8 @@ private slots:
     void columnsFollowTheType()
     {
         Fixture f({});
-        currentType().curType = test::makeType("ssq", 1, 33, 6, 16);
-        currentType().deriveFlags();
-        f.model.typeChanged();
+        // The model follows the type on its own.
+        f.type.amend(test::makeType("ssq", 1, 33, 6, 16), f.type.path());
         QCOMPARE(f.model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("红色球"));
         f.view->resize(1000, 300);
         QTRY_COMPARE(f.view->columnWidth(0), 100);

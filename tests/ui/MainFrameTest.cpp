@@ -5,7 +5,6 @@
 #include "core/DataFile.h"
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
-#include "core/SharedSelection.h"
 #include "history/HistoryModel.h"
 #include "history/ui/CLSManageView.h"
 #include "history/ui/TypeDialogRunner.h"
@@ -742,16 +741,19 @@ private slots:
         QTest::keyClick(frame, Qt::Key_F2);
         QCOMPARE(frame->refreshCode(CMainFrame::CmdTrend), 0);
 
-        nextDrawSelection().main[0] = 5;
-        nextDrawSelection().mainCount = 1;
+        NextDrawSelection chosen;
+        chosen.main[0] = 5;
+        chosen.mainCount = 1;
+        NextDrawSelectionModel& selection = m_app->document()->nextDrawSelection();
+        selection.setSelection(chosen);
         m_app->document()->setModified(false);
         frame->closeType();
         QVERIFY(!trend);
         QVERIFY(!frame->historyView());
         QCOMPARE(frame->activeCommand(), int(CMainFrame::CmdStartPage));
         QCOMPARE(shownTitle(frame), QStringLiteral("Sarvello"));
-        QCOMPARE(nextDrawSelection().mainCount, 0);
-        QCOMPARE(nextDrawSelection().main[0], int8_t(-1));
+        QCOMPARE(selection.selection().mainCount, 0);
+        QCOMPARE(selection.selection().main[0], int8_t(-1));
         QVERIFY(!frame->action(CMainFrame::CmdFileSave)->isEnabled());
         QVERIFY(!frame->action(CMainFrame::CmdFileSaveAs)->isEnabled());
         QCOMPARE(frame->menuBarTitles().size(), 3);

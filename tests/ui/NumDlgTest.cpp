@@ -1,6 +1,6 @@
 #include "controls/ui/CBallQueueStatic.h"
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 #include "history/ui/CNumDlg.h"
 
 #include "support/PromptRecorder.h"
@@ -16,10 +16,16 @@ using test::PromptRecorder;
 
 namespace {
 
+// The type the dialogs are made for.
+TypeContext& theType()
+{
+    static TypeContext type;
+    return type;
+}
+
 void openType(uint8_t kind, uint8_t pool, uint8_t main, uint8_t special)
 {
-    currentType().curType = test::makeType("t", kind, pool, main, special);
-    currentType().deriveFlags();
+    theType().open(test::makeType("t", kind, pool, main, special), QStringLiteral("t.vrd"));
 }
 
 void pick(CPoolStatic* pool, int index)
@@ -87,7 +93,7 @@ private slots:
         QFETCH(bool, specialQueue);
         openType(uint8_t(kind), kind == 4 ? 36 : 33, 6, uint8_t(special));
         NUMSTRUCT draw{};
-        CNumDlg dlg(draw, CNumDlg::AddMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::AddMode);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("增加号码"));
         QCOMPARE(dlg.secondPool()->isVisibleTo(&dlg), secondPool);
         QCOMPARE(dlg.mainPool()->pos(), mainAt);
@@ -116,7 +122,7 @@ private slots:
         NUMSTRUCT draw{};
         draw.issue = 2024050;
         draw.hour = 21;
-        CNumDlg dlg(draw, CNumDlg::AddMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::AddMode);
         QCOMPARE(text(dlg, "issueEdit"), QStringLiteral("2024050"));
         for (int i : {32, 4, 10, 0, 21, 7})
             pick(dlg.mainPool(), i);
@@ -141,7 +147,7 @@ private slots:
         openType(2, 10, 3, 0);
         NUMSTRUCT draw{};
         draw.issue = 8;
-        CNumDlg dlg(draw, CNumDlg::AddMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::AddMode);
         QVERIFY(!dlg.specialQueue()->isVisibleTo(&dlg));
         for (int digit : {7, 3, 7})
             pick(dlg.mainPool(), digit);
@@ -156,7 +162,7 @@ private slots:
         openType(0, 30, 7, 1);
         NUMSTRUCT draw{};
         draw.issue = 1;
-        CNumDlg dlg(draw, CNumDlg::AddMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::AddMode);
         for (int i = 0; i < 8; ++i)
             pick(dlg.mainPool(), 20 - i);
         QCOMPARE(dlg.specialQueue()->count(), 1);
@@ -200,7 +206,7 @@ private slots:
         recorder.expect(message);
         NUMSTRUCT draw{};
         const NUMSTRUCT before = draw;
-        CNumDlg dlg(draw, CNumDlg::AddMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::AddMode);
         setText(dlg, "issueEdit", issue);
         for (int i = 0; i < std::min(picks, 6); ++i)
             pick(dlg.mainPool(), i);
@@ -222,7 +228,7 @@ private slots:
         openType(2, 10, 3, 0);
         NUMSTRUCT draw{};
         draw.issue = 3;
-        CNumDlg dlg(draw, CNumDlg::AddMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::AddMode);
         for (int digit : {1, 2, 3})
             pick(dlg.mainPool(), digit);
         setText(dlg, "monthEdit", QStringLiteral("2"));
@@ -240,7 +246,7 @@ private slots:
         draw.month = 11;
         draw.day = 3;
         draw.year = 2011; // no year bit: not shown
-        CNumDlg dlg(draw, CNumDlg::ModifyMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::ModifyMode);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("修改号码"));
         QCOMPARE(dlg.mainPool()->pool().picks(), (std::vector<int>{1, 8, 13, 19, 30, 32}));
         QCOMPARE(dlg.secondPool()->pool().picks(), std::vector<int>{15});
@@ -259,7 +265,7 @@ private slots:
     {
         openType(1, 33, 6, 16);
         NUMSTRUCT draw = test::makeDraw(5, {0, 9, 14, 20, 31, 200}, 40);
-        CNumDlg dlg(draw, CNumDlg::ModifyMode);
+        CNumDlg dlg(theType(), draw, CNumDlg::ModifyMode);
         QCOMPARE(dlg.mainQueue()->count(), 4);
         QCOMPARE(dlg.specialQueue()->count(), 0);
     }

@@ -1,9 +1,9 @@
 #include "controls/ui/CColorListBox.h"
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
 #include "core/RecentTypeList.h"
+#include "core/TypeContext.h"
 #include "history/HistoryModel.h"
 #include "history/ui/CDataUpdateDlg.h"
 #include "history/ui/CLSManageView.h"
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(typeMenuTexts(frame), QStringList({QStringLiteral("A"), QStringLiteral("七乐彩")}));
         QVERIFY(frame->typeMenu()->actions().at(1)->isChecked());
         QCOMPARE(m_app->recentTypes().entries().value(0), QStringLiteral("七乐彩"));
-        QCOMPARE(currentType().curType.poolSize, 30);
+        QCOMPARE(m_app->document()->typeContext().type().poolSize, 30);
 
         // A draw typed into the new type's history.
         CLSManageView* history = frame->historyView();
@@ -255,7 +255,7 @@ private slots:
 
     void kindsSetUpThePage()
     {
-        CTypePropertySheet sheet(QStringLiteral("新建彩票类型"), nullptr, nullptr);
+        CTypePropertySheet sheet(QStringLiteral("新建彩票类型"), m_data->path(), nullptr, nullptr);
         auto* pool = child<QSpinBox>(sheet, "poolSize");
         auto* main = child<QSpinBox>(sheet, "mainCount");
         auto* yes = child<QRadioButton>(sheet, "specialYes");
@@ -334,7 +334,7 @@ private slots:
         });
         frame->action(CMainFrame::CmdProperties)->trigger();
         QVERIFY2(prompts.problems().isEmpty(), qPrintable(prompts.problems().join(u'\n')));
-        QCOMPARE(currentType().curType.poolSize, 32);
+        QCOMPARE(m_app->document()->typeContext().type().poolSize, 32);
         const DataFileLoad load = loadDataFile(file);
         QVERIFY(load.ok && load.error.isEmpty());
         QCOMPARE(load.contents.type.poolSize, 32);
@@ -505,7 +505,7 @@ private slots:
             return d.result();
         });
         frame->action(CMainFrame::CmdTypeManagement)->trigger();
-        QCOMPARE(currentType().curType.poolSize, 40);
+        QCOMPARE(m_app->document()->typeContext().type().poolSize, 40);
         // Saving the open type later keeps the new pool instead of writing the old one back.
         m_app->document()->setModified(true);
         QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);

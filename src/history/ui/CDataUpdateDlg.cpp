@@ -1,10 +1,9 @@
 #include "history/ui/CDataUpdateDlg.h"
 
 #include "controls/ui/DialogFrame.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -58,13 +57,12 @@ CDataUpdateDlg::~CDataUpdateDlg()
     restoreCursor();
 }
 
-std::vector<NUMSTRUCT> CDataUpdateDlg::collectForCurrentType(QWidget* parent)
+std::vector<NUMSTRUCT> CDataUpdateDlg::collectFor(const TypeContext& type, QWidget* parent)
 {
-    const CurrentType& current = currentType();
     CDataUpdateDlg dialog(parent);
     dialog.engine().setMode(DataUpdateEngine::Mode::Collect);
-    // The path is the document's full path, or a name in the data directory after the type dialog.
-    dialog.engine().enqueue({current.curType, QDir(current.dataDir).filePath(current.curTypePath)});
+    dialog.engine().setOpenTypeFlags(type.flags());
+    dialog.engine().enqueue({type.type(), type.filePath()});
     dialog.exec();
     return dialog.engine().takeDraws();
 }

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace sarvello {
 
+class TypeContext;
+
 // The dialog "自动更新": the log of an automatic update, its progress and the buttons to skip a download or to stop.
 // The update itself is the core's DataUpdateEngine; the dialog only shows it. It starts the update when it is
 // shown and closes by itself when the update is over.
@@ -23,7 +25,7 @@ public:
     DataUpdateEngine& engine() { return m_engine; }
 
     // Collect mode on the open type: runs the dialog modally and returns the draws it found, for the history list.
-    static std::vector<NUMSTRUCT> collectForCurrentType(QWidget* parent);
+    static std::vector<NUMSTRUCT> collectFor(const TypeContext& type, QWidget* parent);
 
     void reject() override;
 

@@ -5,7 +5,6 @@
 #include "controls/ui/ControlBarBuilder.h"
 #include "controls/ui/ListFonts.h"
 #include "controls/ui/ListSelection.h"
-#include "core/CurrentType.h"
 #include "core/Prompt.h"
 #include "history/HistoryModel.h"
 #include "history/HistoryText.h"
@@ -148,7 +147,7 @@ void CLSManageView::addDraw()
     NUMSTRUCT draw{};
     const int rows = m_model->count();
     draw.issue = rows > 0 ? m_model->draw(rows - 1).issue + 1 : 1;
-    CNumDlg dialog(draw, CNumDlg::AddMode, this);
+    CNumDlg dialog(m_model->typeContext(), draw, CNumDlg::AddMode, this);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     showRow(m_model->addDraw(draw, false));
@@ -160,7 +159,7 @@ void CLSManageView::editDraw()
     if (row < 0 || row >= m_model->count())
         return;
     NUMSTRUCT copy = m_model->draw(row);
-    CNumDlg dialog(copy, CNumDlg::ModifyMode, this);
+    CNumDlg dialog(m_model->typeContext(), copy, CNumDlg::ModifyMode, this);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     int result = m_model->rowOfIssue(copy.issue);
@@ -210,7 +209,7 @@ void CLSManageView::invertSelection()
 
 void CLSManageView::autoUpdate()
 {
-    if (currentType().curType.urlCount == 0) {
+    if (m_model->typeContext().type().urlCount == 0) {
         prompt().message(QStringLiteral("未设置自动更新服务器地址！无法自动更新！"), Prompt::Icon::Warning,
             QStringLiteral("自动更新"));
         return;
@@ -220,7 +219,8 @@ void CLSManageView::autoUpdate()
     {
         BusyCursor busy;
         clearSelection();
-        const std::vector<NUMSTRUCT> found = m_runUpdate ? m_runUpdate() : CDataUpdateDlg::collectForCurrentType(this);
+        const std::vector<NUMSTRUCT> found
+            = m_runUpdate ? m_runUpdate() : CDataUpdateDlg::collectFor(m_model->typeContext(), this);
         for (const NUMSTRUCT& draw : found) {
             const int row = m_model->addDraw(draw, true);
             if (row < 0)
@@ -251,8 +251,8 @@ void CLSManageView::updateColumnWidths()
     ColumnWidthInput in;
     in.available = available;
     in.scrollBarWidth = verticalScrollBar()->sizeHint().width();
-    in.mainCount = currentType().curType.mainCount;
-    in.hasSpecial = currentType().curType.special != 0;
+    in.mainCount = m_model->typeContext().type().mainCount;
+    in.hasSpecial = m_model->typeContext().type().special != 0;
     auto fit = [&](int column, const QString& widest) {
         const QString caption = m_model->headerData(column, Qt::Horizontal).toString();
         return std::max(header.horizontalAdvance(caption), cells.horizontalAdvance(widest)) + 16;
@@ -318,7 +318,7 @@ void CLSManageView::contextMenuEvent(QContextMenuEvent* event)
 
 WorkView* createHistoryView(const ViewContext& context, QWidget* parent)
 {
-    auto* model = new HistoryModel(&context.doc.draws());
+    auto* model = new HistoryModel(&context.doc.draws(), &context.doc.typeContext());
     auto* view = new CLSManageView(model, parent);
     model->setParent(view);
     return view;

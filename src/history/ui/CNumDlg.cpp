@@ -3,8 +3,8 @@
 #include "controls/ui/CBallQueueStatic.h"
 #include "controls/ui/CPoolStatic.h"
 #include "controls/ui/DialogFrame.h"
-#include "core/CurrentType.h"
 #include "core/Prompt.h"
+#include "core/TypeContext.h"
 #include "history/DrawInput.h"
 #include "history/HistoryText.h"
 
@@ -22,19 +22,16 @@ constexpr int kPoolTop = 75;
 constexpr int kQueueTop = 240;
 constexpr int kFieldsTop = 290;
 
-bool hasSpecial()
+// Whether the two named pools of kinds 1, 3 and 4 rename the queues.
+bool hasNamedPools(LotteryKind kind)
 {
-    return currentType().curType.special != 0;
-}
-
-bool separatePool()
-{
-    return currentType().flags.separateSpecialPool != 0;
+    return kind == LotteryKind::DoubleColour || kind == LotteryKind::GoldSilver || kind == LotteryKind::TwoStep;
 }
 
 } // namespace
 
-CNumDlg::CNumDlg(NUMSTRUCT& draw, Mode mode, QWidget* parent) : QDialog(parent), m_draw(draw), m_mode(mode)
+CNumDlg::CNumDlg(const TypeContext& type, NUMSTRUCT& draw, Mode mode, QWidget* parent)
+    : QDialog(parent), m_type(type), m_draw(draw), m_mode(mode)
 {
     setObjectName(QStringLiteral("numDlg"));
     setWindowTitle(mode == AddMode ? QStringLiteral("增加号码") : QStringLiteral("修改号码"));
@@ -62,8 +59,9 @@ QLabel* CNumDlg::addLabel(const QString& text, QRect geometry)
 
 void CNumDlg::buildControls()
 {
-    const TYPESTRUCT& type = currentType().curType;
-    const KindFlags& flags = currentType().flags;
+    const TYPESTRUCT& type = m_type.type();
+    const KindFlags& flags = m_type.flags();
+    const bool twoStep = m_type.kind() == LotteryKind::TwoStep;
 
     addLabel(QStringLiteral("期号"), QRect(15, 15, 40, 22));
     m_issue = addEdit("issueEdit", QRect(60, 15, 160, 22));
@@ -75,7 +73,7 @@ void CNumDlg::buildControls()
     BallPool& main = m_mainPool->pool();
     main.setBallCount(type.poolSize);
     main.setMaxPicks(std::min<int>(type.mainCount, kMainNumberSlots));
-    main.setLayout(type.kind == 4 ? 8 : 10, 5);
+    main.setLayout(twoStep ? 8 : 10, 5);
     // Digit games take the same digit again, so the pool only flashes a chosen ball.
     m_mainPool->setFlashMode(flags.repeatsAllowed != 0);
     if (hasSpecial() && !separatePool()) {
@@ -92,7 +90,7 @@ void CNumDlg::buildControls()
     m_secondPool->setStyle(0);
     BallPool& second = m_secondPool->pool();
     second.setBallCount(separatePool() ? type.special : 0);
-    second.setLayout(type.kind == 4 ? 7 : 4, 5);
+    second.setLayout(twoStep ? 7 : 4, 5);
     // Any ball may be clicked; choosing one replaces the previous choice (see wire()).
     second.setMaxPicks(second.ballCount());
     second.setMaxSpecials(0);
@@ -118,7 +116,7 @@ void CNumDlg::buildControls()
     m_noSpecial->setVisible(!hasSpecial());
 
     // Only the games whose two pools have names of their own rename the queues; the others keep the defaults.
-    if (separatePool() && (type.kind == 1 || type.kind == 3 || type.kind == 4)) {
+    if (separatePool() && hasNamedPools(m_type.kind())) {
         m_mainCaption->setText(mainNumbersCaption(type.kind));
         m_specialCaption->setText(specialNumberCaption(type.kind));
     }
@@ -150,10 +148,11 @@ void CNumDlg::buildControls()
 
 void CNumDlg::layOut()
 {
-    const int kind = currentType().curType.kind;
     if (separatePool()) {
         m_mainPool->move(15, kPoolTop);
-        const int x = (kind == 4 ? m_mainPool->pool().fitSize().width() : m_mainPool->width() + 15) + 20;
+        const int x
+            = (m_type.kind() == LotteryKind::TwoStep ? m_mainPool->pool().fitSize().width() : m_mainPool->width() + 15)
+            + 20;
         m_secondPool->move(x, kPoolTop);
     } else {
         m_mainPool->move(85, kPoolTop);
@@ -254,7 +253,7 @@ void CNumDlg::fill()
     if (m_mode != ModifyMode)
         return;
     // The record comes from a file: numbers outside the pools are left out rather than trusted.
-    const int base = currentType().flags.numberBase;
+    const int base = m_type.flags().numberBase;
     for (int i = 0; i < m_mainQueue->queue().capacity(); ++i) {
         const int index = d.numbers[i] - base;
         if (index >= 0 && index < m_mainPool->pool().ballCount() && m_mainQueue->add(index))
@@ -270,7 +269,7 @@ void CNumDlg::fill()
 
 bool CNumDlg::readNumbers(NUMSTRUCT& draw) const
 {
-    const int base = currentType().flags.numberBase;
+    const int base = m_type.flags().numberBase;
     const int count = m_mainQueue->queue().capacity();
     if (m_mainQueue->count() < count)
         return false;

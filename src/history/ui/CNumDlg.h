@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "core/TypeContext.h"
 
 #include <QDialog>
 
@@ -20,7 +21,8 @@ class CNumDlg : public QDialog {
 public:
     enum Mode { AddMode = 0, ModifyMode = 1 };
 
-    CNumDlg(NUMSTRUCT& draw, Mode mode, QWidget* parent = nullptr);
+    // The dialog reads the numbers, pools and captions of `type`, which must outlive it.
+    CNumDlg(const TypeContext& type, NUMSTRUCT& draw, Mode mode, QWidget* parent = nullptr);
 
     CPoolStatic* mainPool() const { return m_mainPool; }
     CPoolStatic* secondPool() const { return m_secondPool; }
@@ -37,7 +39,10 @@ private:
     QLineEdit* addEdit(const char* name, QRect geometry);
     QLabel* addLabel(const QString& text, QRect geometry);
     bool readNumbers(NUMSTRUCT& draw) const;
+    bool hasSpecial() const { return m_type.type().special != 0; }
+    bool separatePool() const { return m_type.flags().separateSpecialPool != 0; }
 
+    const TypeContext& m_type;
     NUMSTRUCT& m_draw;
     Mode m_mode;
     QLineEdit* m_issue = nullptr;

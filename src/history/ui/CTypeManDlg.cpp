@@ -2,10 +2,10 @@
 
 #include "controls/ui/CColorListBox.h"
 #include "controls/ui/DialogFrame.h"
-#include "core/CurrentType.h"
 #include "core/GbkText.h"
 #include "core/Prompt.h"
 #include "core/TypeCatalogue.h"
+#include "core/TypeContext.h"
 #include "history/ui/CDataUpdateDlg.h"
 #include "history/ui/CTypePropertySheet.h"
 #include "history/ui/TypeDialogRunner.h"
@@ -108,7 +108,7 @@ void CTypeManDlg::addButton(QPushButton*& button, const QString& text, const cha
 
 void CTypeManDlg::loadTypes()
 {
-    if (!listTypeFiles(currentType().dataDir, m_entries))
+    if (!listTypeFiles(m_host.typeContext().dataDir(), m_entries))
         prompt().message(QStringLiteral("无法打开Data目录！"), Prompt::Icon::Error, QStringLiteral("磁盘错误"));
     for (const TypeFileEntry& entry : m_entries)
         m_list->addItem(typeName(entry.type));
@@ -169,7 +169,8 @@ bool CTypeManDlg::isOpenType(const TypeFileEntry& entry) const
 
 void CTypeManDlg::newType()
 {
-    CTypePropertySheet sheet(QStringLiteral("新建彩票类型"), nullptr, m_host.typeMenu(), this);
+    CTypePropertySheet sheet(
+        QStringLiteral("新建彩票类型"), m_host.typeContext().dataDir(), nullptr, m_host.typeMenu(), this);
     if (runTypeDialog(sheet) != QDialog::Accepted)
         return;
     const int row = insertEntry(sheet.entry());
@@ -186,7 +187,8 @@ void CTypeManDlg::showProperties()
     if (rows.isEmpty())
         return;
     const TypeFileEntry entry = m_entries[std::size_t(rows.first())];
-    CTypePropertySheet sheet(QStringLiteral("修改彩票类型"), &entry, m_host.typeMenu(), this);
+    CTypePropertySheet sheet(
+        QStringLiteral("修改彩票类型"), m_host.typeContext().dataDir(), &entry, m_host.typeMenu(), this);
     if (runTypeDialog(sheet) != QDialog::Accepted)
         return;
     removeRow(rows.first());
@@ -233,6 +235,7 @@ int CTypeManDlg::runUpdate(const std::vector<TypeFileEntry>& entries)
         return -1;
     CDataUpdateDlg dialog(this);
     dialog.engine().setMode(DataUpdateEngine::Mode::File);
+    dialog.engine().setOpenTypeFlags(m_host.typeContext().flags());
     for (const TypeFileEntry& entry : entries)
         dialog.engine().enqueue({entry.type, entry.path});
     if (runTypeDialog(dialog) != QDialog::Accepted)

@@ -14,6 +14,7 @@ namespace sarvello {
 
 class CColorListBox;
 class TypeCatalogue;
+class TypeContext;
 
 // What the type list needs of the program around it: the type menu, the open type and the way to open one.
 class TypeManHost {
@@ -21,6 +22,8 @@ public:
     virtual ~TypeManHost() = default;
 
     virtual const TypeCatalogue* typeMenu() const = 0;
+    // The open type, and the data directory the list shows.
+    virtual const TypeContext& typeContext() const = 0;
     virtual void addTypeToMenu(const TYPESTRUCT& type) = 0;
     virtual void removeTypeFromMenu(const TYPESTRUCT& type) = 0;
     // The data file of the open type; empty when none is open.

@@ -1,7 +1,6 @@
 #include "history/ui/CTypePropertySheet.h"
 
 #include "controls/ui/DialogFrame.h"
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
 #include "core/Prompt.h"
@@ -15,9 +14,9 @@
 
 namespace sarvello {
 
-CTypePropertySheet::CTypePropertySheet(
-    const QString& title, const TypeFileEntry* entry, const TypeCatalogue* typeMenu, QWidget* parent)
-    : QDialog(parent), m_new(entry == nullptr), m_typeMenu(typeMenu), m_tabs(new QTabWidget(this))
+CTypePropertySheet::CTypePropertySheet(const QString& title, const QString& dataDir, const TypeFileEntry* entry,
+    const TypeCatalogue* typeMenu, QWidget* parent)
+    : QDialog(parent), m_new(entry == nullptr), m_dataDir(dataDir), m_typeMenu(typeMenu), m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("typePropertySheet"));
     setWindowTitle(title);
@@ -73,7 +72,7 @@ void CTypePropertySheet::accept()
     if (!mayStoreNumbers(changed))
         return;
     QString path = m_path;
-    const QString error = saveTypeFile(currentType().dataDir, changed, path, m_sources, m_draws);
+    const QString error = saveTypeFile(m_dataDir, changed, path, m_sources, m_draws);
     if (!error.isEmpty()) {
         // Nothing was written; the user may try again or cancel.
         prompt().message(error, Prompt::Icon::Error, QStringLiteral("文件错误"));

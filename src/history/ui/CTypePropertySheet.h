@@ -18,9 +18,10 @@ class CTypePropertySheet : public QDialog {
     Q_OBJECT
 
 public:
-    // Without `entry` a new type; `typeMenu` is the type menu whose names a new type must not take.
-    CTypePropertySheet(
-        const QString& title, const TypeFileEntry* entry, const TypeCatalogue* typeMenu, QWidget* parent = nullptr);
+    // Without `entry` a new type, saved in `dataDir`; `typeMenu` is the type menu whose names a new type must not
+    // take.
+    CTypePropertySheet(const QString& title, const QString& dataDir, const TypeFileEntry* entry,
+        const TypeCatalogue* typeMenu, QWidget* parent = nullptr);
 
     bool isNewType() const { return m_new; }
     // After OK: the record as saved and the full path of its data file.
@@ -36,6 +37,7 @@ private:
     bool mayStoreNumbers(const TYPESTRUCT& changed);
 
     bool m_new;
+    QString m_dataDir;
     TYPESTRUCT m_record{};
     QString m_path;
     UpdateSources m_sources;

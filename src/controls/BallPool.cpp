@@ -1,17 +1,12 @@
 #include "controls/BallPool.h"
 
-#include "core/CurrentType.h"
-
 #include <algorithm>
 
 namespace sarvello {
 
-BallPool::BallPool()
+BallPool::BallPool(const TYPESTRUCT& type)
+    : m_ballCount(type.poolSize), m_maxPicks(type.mainCount), m_maxSpecials(type.special != 0 ? 1 : 0)
 {
-    const TYPESTRUCT& type = currentType().curType;
-    m_ballCount = type.poolSize;
-    m_maxPicks = type.mainCount;
-    m_maxSpecials = type.special != 0 ? 1 : 0;
 }
 
 void BallPool::setBallCount(int count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Records.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,9 +24,9 @@ public:
     // Asked with the ball and the kind of the change; a negative answer cancels it.
     using Ask = std::function<int(int index, int kind)>;
 
-    // Defaults follow the open type: all balls of the main pool, as many picks as a draw has numbers, and one
-    // special when the type has a special number.
-    BallPool();
+    // Defaults follow `type`: all balls of its main pool, as many picks as a draw has numbers, and one special when
+    // the type has a special number. A pool of no type has no balls.
+    explicit BallPool(const TYPESTRUCT& type = TYPESTRUCT{});
 
     int ballCount() const { return m_ballCount; }
     void setBallCount(int count);

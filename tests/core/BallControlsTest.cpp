@@ -1,6 +1,5 @@
 #include "controls/BallPool.h"
 #include "controls/BallQueue.h"
-#include "core/CurrentType.h"
 
 #include "support/TestFiles.h"
 
@@ -36,17 +35,22 @@ struct OwnedPool {
 
 } // namespace
 
-TEST(BallPool, TakesItsDefaultsFromTheOpenType)
+TEST(BallPool, TakesItsDefaultsFromItsType)
 {
-    currentType().curType = test::makeType("t", 0, 30, 7, 1);
-    BallPool pool;
+    BallPool pool(test::makeType("t", 0, 30, 7, 1));
     EXPECT_EQ(pool.ballCount(), 30);
     EXPECT_EQ(pool.maxPicks(), 7);
     EXPECT_EQ(pool.maxBankers(), 0);
     EXPECT_EQ(pool.maxSpecials(), 1);
     EXPECT_EQ(pool.columns(), 10);
     EXPECT_EQ(pool.rows(), 5);
-    currentType().reset();
+
+    // A pool of no type has nothing to click.
+    const BallPool none;
+    EXPECT_EQ(none.ballCount(), 0);
+    EXPECT_EQ(none.maxPicks(), 0);
+    EXPECT_EQ(none.maxSpecials(), 0);
+    EXPECT_FALSE(BallPool().leftClick(0).changed());
 }
 
 TEST(BallPool, RefusesASeventhPickOnASixNumberType)

@@ -2,7 +2,7 @@
 #include "controls/ui/CBallQueueStatic.h"
 #include "controls/ui/CPoolStatic.h"
 #include "controls/ui/ListSelection.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 
 #include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
@@ -39,13 +39,12 @@ private slots:
     void init()
     {
         test::failOnQtMessages();
-        currentType().curType = test::makeType("ssq", 1, 33, 6, 16);
-        currentType().deriveFlags();
+        m_type.open(test::makeType("ssq", 1, 33, 6, 16), QStringLiteral("ssq.vrd"));
     }
 
     void poolRefusesASeventhPick()
     {
-        CPoolStatic pool;
+        CPoolStatic pool(m_type);
         pool.show();
         QSignalSpy changed(&pool, &CPoolStatic::changed);
         for (int i = 0; i < 7; ++i)
@@ -58,7 +57,7 @@ private slots:
 
     void ownersVetoKeepsTheBallUnselected()
     {
-        CPoolStatic pool;
+        CPoolStatic pool(m_type);
         pool.show();
         QList<int> asked;
         pool.setBeforeAdd([&asked](int index, int kind) {
@@ -73,7 +72,7 @@ private slots:
 
     void rightClickMakesBankersInMagenta()
     {
-        CPoolStatic pool;
+        CPoolStatic pool(m_type);
         pool.pool().setMaxBankers(1);
         pool.show();
         click(&pool, pool.ballRect(2), Qt::RightButton);
@@ -84,7 +83,7 @@ private slots:
 
     void flashModeLightsABallForAMoment()
     {
-        CPoolStatic pool;
+        CPoolStatic pool(m_type);
         pool.setFlashMode(true);
         pool.show();
         click(&pool, pool.ballRect(7));
@@ -96,7 +95,7 @@ private slots:
 
     void queueOfSevenRefusesAnEighthAndRemovesOnClick()
     {
-        CBallQueueStatic queue;
+        CBallQueueStatic queue(m_type);
         queue.setCapacity(7);
         queue.resize(queue.sizeHint());
         queue.show();
@@ -123,7 +122,7 @@ private slots:
 
     void queueShowsNumbersFromTheBase()
     {
-        CBallQueueStatic queue;
+        CBallQueueStatic queue(m_type);
         queue.setCapacity(3);
         queue.resize(100, 40);
         queue.add(0);
@@ -150,6 +149,9 @@ private slots:
         QVERIFY(selectAllRows(&list));
         QCOMPARE(list.selectedItems().size(), 3);
     }
+
+private:
+    TypeContext m_type;
 };
 
 QTEST_MAIN(BallWidgetsTest)

@@ -1,8 +1,8 @@
 // The reduction view (F6) driven through the real frame: balls clicked, pages filled in, commands given from the
 // bar, runs on the worker thread.
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 #include "core/DataFile.h"
+#include "core/Records.h"
 #include "history/HistoryModel.h"
 #include "history/ui/TypeDialogRunner.h"
 #include "reduction/FilterScheme.h"

@@ -2,14 +2,15 @@
 
 #include "controls/BallPool.h"
 #include "controls/ui/BallImages.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace sarvello {
 
-CBallQueueStatic::CBallQueueStatic(QWidget* parent) : QWidget(parent), m_numberBase(currentType().flags.numberBase)
+CBallQueueStatic::CBallQueueStatic(const TypeContext& type, QWidget* parent)
+    : QWidget(parent), m_numberBase(type.flags().numberBase)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

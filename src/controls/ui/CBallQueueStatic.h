@@ -8,7 +8,10 @@
 
 namespace sarvello {
 
-// One row of chosen balls. Clicking a ball asks the owner to take it out; unless the owner refuses, it goes.
+class TypeContext;
+
+// One row of chosen balls. Clicking a ball asks the owner to take it out; unless the owner refuses, it goes. The
+// numbers shown start at the number base of the type open when the row is made.
 class CBallQueueStatic : public QWidget {
     Q_OBJECT
 
@@ -16,7 +19,7 @@ public:
     // Asked with the ball and the state shown; a negative answer keeps the ball.
     using Ask = std::function<int(int index, int state)>;
 
-    explicit CBallQueueStatic(QWidget* parent = nullptr);
+    explicit CBallQueueStatic(const TypeContext& type, QWidget* parent = nullptr);
 
     BallQueue& queue() { return m_queue; }
     const BallQueue& queue() const { return m_queue; }

@@ -1,7 +1,7 @@
 #include "controls/ui/CPoolStatic.h"
 
 #include "controls/ui/BallImages.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +13,8 @@ namespace {
 constexpr int kFlashMs = 100;
 }
 
-CPoolStatic::CPoolStatic(QWidget* parent) : QWidget(parent), m_numberBase(currentType().flags.numberBase)
+CPoolStatic::CPoolStatic(const TypeContext& type, QWidget* parent)
+    : QWidget(parent), m_pool(type.type()), m_numberBase(type.flags().numberBase)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(m_pool.fitSize());

@@ -8,13 +8,15 @@
 
 namespace sarvello {
 
+class TypeContext;
+
 // A grid of the balls of a pool; left clicks choose numbers, right clicks bankers. The owner is asked before every
-// change (see BallPool) and can refuse it.
+// change (see BallPool) and can refuse it. The pool and the number base follow the type open when it is made.
 class CPoolStatic : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CPoolStatic(QWidget* parent = nullptr);
+    explicit CPoolStatic(const TypeContext& type, QWidget* parent = nullptr);
 
     // The rules and the lists; change limits and modes here, then call update() if the look changed.
     BallPool& pool() { return m_pool; }

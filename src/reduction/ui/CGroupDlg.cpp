@@ -1,7 +1,7 @@
 #include "reduction/ui/CGroupDlg.h"
 
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,15 +11,15 @@
 
 namespace sarvello {
 
-CGroupDlg::CGroupDlg(const std::vector<uint8_t>& numbers, QWidget* parent) : QDialog(parent)
+CGroupDlg::CGroupDlg(const TypeContext& type, const std::vector<uint8_t>& numbers, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CGroupDlg"));
     setWindowTitle(QStringLiteral("分组号码设定"));
-    const CurrentType& current = currentType();
-    const int balls = current.curType.poolSize;
-    m_pool = new CPoolStatic(this);
+    const int balls = type.type().poolSize;
+    const int base = type.flags().numberBase;
+    m_pool = new CPoolStatic(type, this);
     m_pool->setObjectName(QStringLiteral("groupPool"));
-    m_pool->setNumberBase(current.flags.numberBase);
+    m_pool->setNumberBase(base);
     BallPool& pool = m_pool->pool();
     pool.setBallCount(balls);
     pool.setLayout(10, std::max(1, (balls + 9) / 10));
@@ -27,7 +27,7 @@ CGroupDlg::CGroupDlg(const std::vector<uint8_t>& numbers, QWidget* parent) : QDi
     pool.setMaxBankers(0);
     pool.setMaxSpecials(0);
     for (const uint8_t number : numbers) {
-        const int ball = number - current.flags.numberBase;
+        const int ball = number - base;
         if (ball >= 0 && ball < balls)
             m_pool->add(ball, BallPick);
     }

@@ -8,13 +8,14 @@
 namespace sarvello {
 
 class CPoolStatic;
+class TypeContext;
 
-// "分组号码设定": a ball pool of the type's main numbers showing a group; any number of balls, no bankers.
+// "分组号码设定": a ball pool of the open type's main numbers showing a group; any number of balls, no bankers.
 class CGroupDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CGroupDlg(const std::vector<uint8_t>& numbers, QWidget* parent = nullptr);
+    CGroupDlg(const TypeContext& type, const std::vector<uint8_t>& numbers, QWidget* parent = nullptr);
 
     // The numbers selected now, ascending.
     std::vector<uint8_t> numbers() const;

@@ -2,9 +2,9 @@
 
 #include "controls/ui/BusyCursor.h"
 #include "controls/ui/CButtonEx.h"
-#include "core/CurrentType.h"
 #include "core/DrawHistory.h"
 #include "core/Prompt.h"
+#include "core/TypeContext.h"
 #include "purchase/PurchaseList.h"
 #include "reduction/FilterScheme.h"
 #include "reduction/ReductionLayout.h"
@@ -56,11 +56,12 @@ CLSWheelView::CLSWheelView(const ViewContext& context, QSettings* settings, QWid
     setFrameShape(QFrame::NoFrame);
     m_canvas = new QWidget;
     m_canvas->setObjectName(QStringLiteral("wheelCanvas"));
-    if (currentType().flags.positional)
-        m_panel = new CWheelViewNumsetDlg2(m_canvas);
+    const TypeContext& type = m_doc.typeContext();
+    if (type.flags().positional)
+        m_panel = new CWheelViewNumsetDlg2(type, m_canvas);
     else
-        m_panel = new CWheelViewNumsetDlg1(m_canvas);
-    m_sheet = new CWheelViewFilterSheet(settings, m_canvas);
+        m_panel = new CWheelViewNumsetDlg1(type, m_canvas);
+    m_sheet = new CWheelViewFilterSheet(type, settings, m_canvas);
     m_result = new CWheelViewResultDlg(m_canvas);
     setWidget(m_canvas);
 
@@ -179,7 +180,7 @@ QPushButton* CLSWheelView::barButton(Command command) const
 
 bool CLSWheelView::positional() const
 {
-    return currentType().flags.positional != 0;
+    return m_doc.typeContext().flags().positional != 0;
 }
 
 void CLSWheelView::refreshView(int)
@@ -252,9 +253,9 @@ void CLSWheelView::filter()
 {
     if (isRunning() || !m_set || m_result->info()->count() <= 0)
         return;
-    const CurrentType& current = currentType();
+    const TypeContext& type = m_doc.typeContext();
     startRun(ReductionRun::filtering(
-        m_set, m_sheet->filterSettings(), m_doc.draws().draws(), MeasureContext::of(current.curType, current.flags)));
+        m_set, m_sheet->filterSettings(), m_doc.draws().draws(), MeasureContext::of(type.type(), type.flags())));
 }
 
 void CLSWheelView::stop()
@@ -364,7 +365,7 @@ void CLSWheelView::addToPurchaseList()
     const BusyCursor busy;
     try {
         const int added = m_doc.purchaseList().addResultList(
-            m_result->rows().purchaseRows(), betSourceOf(*m_set), currentType().flags);
+            m_result->rows().purchaseRows(), betSourceOf(*m_set), m_doc.typeContext().flags());
         if (added > 0)
             m_doc.notifyPurchaseListChanged();
     } catch (const std::bad_alloc&) {
@@ -402,8 +403,8 @@ void CLSWheelView::importScheme()
     bool ok = FilterScheme::load(path, FilterScheme::Mode::Strict, settings, error);
     if (ok) {
         // Groups hold numbers of this type's pool only.
-        const CurrentType& current = currentType();
-        const int low = current.flags.numberBase, high = low + current.curType.poolSize - 1;
+        const TypeContext& type = m_doc.typeContext();
+        const int low = type.flags().numberBase, high = low + type.type().poolSize - 1;
         for (std::size_t g = 0; g < settings.groups.size() && ok; ++g) {
             for (const uint8_t n : settings.groups[g].numbers) {
                 if (n < low || n > high) {

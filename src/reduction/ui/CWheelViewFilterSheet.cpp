@@ -1,6 +1,6 @@
 #include "reduction/ui/CWheelViewFilterSheet.h"
 
-#include "core/CurrentType.h"
+#include "core/TypeContext.h"
 #include "reduction/ui/CGroupDlg.h"
 #include "reduction/ui/CWheelViewFilterPages.h"
 
@@ -18,8 +18,8 @@ const char* const kTitles[] = {"基本过滤", "区间过滤", "余数过滤", "
 
 } // namespace
 
-CWheelViewFilterSheet::CWheelViewFilterSheet(QSettings* settings, QWidget* parent)
-    : QWidget(parent), m_settings(settings)
+CWheelViewFilterSheet::CWheelViewFilterSheet(const TypeContext& type, QSettings* settings, QWidget* parent)
+    : QWidget(parent), m_type(type), m_settings(settings)
 {
     setObjectName(QStringLiteral("CWheelViewFilterSheet"));
     auto* layout = new QVBoxLayout(this);
@@ -77,15 +77,15 @@ CWheelViewFilterPage* CWheelViewFilterSheet::page(int index)
 
 CWheelViewFilterPage* CWheelViewFilterSheet::makePage(int index)
 {
-    const CurrentType& current = currentType();
+    const KindFlags& flags = m_type.flags();
     QWidget* holder = m_tabs->widget(index);
     const auto edit = [this](int group) { editGroup(group); };
     switch (index) {
     case 0:
-        return new CWheelViewFilterPage1(m_settings, current.flags.repeatsAllowed != 0, holder);
+        return new CWheelViewFilterPage1(m_settings, flags.repeatsAllowed != 0, holder);
     case 1:
         // The zones follow the type open when the page is made.
-        return new CWheelViewFilterPage2(current.flags.numberBase, current.curType.poolSize, holder);
+        return new CWheelViewFilterPage2(flags.numberBase, m_type.type().poolSize, holder);
     case 2:
         return new CWheelViewFilterPage4(m_settings, holder);
     case 3:
@@ -133,7 +133,7 @@ void CWheelViewFilterSheet::setGroup(int index, std::vector<uint8_t> numbers)
 
 void CWheelViewFilterSheet::editGroup(int index)
 {
-    CGroupDlg dialog(m_groups[static_cast<std::size_t>(index)], this);
+    CGroupDlg dialog(m_type, m_groups[static_cast<std::size_t>(index)], this);
     const int result = m_runGroupDialog ? m_runGroupDialog(dialog) : dialog.exec();
     if (result == QDialog::Accepted)
         setGroup(index, dialog.numbers());

@@ -15,10 +15,12 @@ namespace sarvello {
 
 class CGroupDlg;
 class CWheelViewFilterPage;
+class TypeContext;
 
 // The filter sheet: seven pages as tabs, each made the first time its tab opens (a page never opened contributes no
 // filter). The stored numbers are read when a page is made and written back when the sheet goes. The ten groups of
-// the group pages live as long as the sheet.
+// the group pages live as long as the sheet. Pages and group dialogs follow the type open when they are made; the
+// context must outlive the sheet.
 class CWheelViewFilterSheet : public QWidget {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ public:
     static constexpr int kPageCount = 7;
 
     // `settings` may be null (nothing is read or stored).
-    CWheelViewFilterSheet(QSettings* settings, QWidget* parent = nullptr);
+    CWheelViewFilterSheet(const TypeContext& type, QSettings* settings, QWidget* parent = nullptr);
     ~CWheelViewFilterSheet() override;
 
     // The filter set of a run: the rows of the pages made so far, and the groups.
@@ -53,6 +55,7 @@ public:
 private:
     CWheelViewFilterPage* makePage(int index);
 
+    const TypeContext& m_type;
     QSettings* m_settings;
     QTabWidget* m_tabs = nullptr;
     std::array<CWheelViewFilterPage*, kPageCount> m_pages{};

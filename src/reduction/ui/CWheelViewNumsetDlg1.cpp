@@ -1,7 +1,6 @@
 #include "reduction/ui/CWheelViewNumsetDlg1.h"
 
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 #include "reduction/WheelTable.h"
 
 #include <QComboBox>
@@ -15,14 +14,14 @@
 
 namespace sarvello {
 
-CWheelViewNumsetDlg1::CWheelViewNumsetDlg1(QWidget* parent, const QString& wheelTablePath)
-    : CWheelViewNumsetPanel(parent), m_wheelTablePath(wheelTablePath)
+CWheelViewNumsetDlg1::CWheelViewNumsetDlg1(const TypeContext& type, QWidget* parent, const QString& wheelTablePath)
+    : CWheelViewNumsetPanel(type, parent), m_wheelTablePath(wheelTablePath)
 {
     setObjectName(QStringLiteral("CWheelViewNumsetDlg1"));
-    const TYPESTRUCT& type = currentType().curType;
+    const int mainCount = type.type().mainCount;
     WheelTable table;
     WheelHeader header;
-    int maxK = type.mainCount;
+    int maxK = mainCount;
     if (table.load(m_wheelTablePath.isEmpty() ? WheelTable::defaultPath() : m_wheelTablePath)
         && table.readHeader(header)) {
         maxK = header.maxK;
@@ -68,9 +67,9 @@ CWheelViewNumsetDlg1::CWheelViewNumsetDlg1(QWidget* parent, const QString& wheel
     row->addWidget(again);
     layout->addWidget(second);
 
-    setNumbersPerBet(type.mainCount);
+    setNumbersPerBet(mainCount);
     rebuildGuarantees();
-    setGuarantee(type.mainCount - 1);
+    setGuarantee(mainCount - 1);
 
     connect(m_kList, &QComboBox::currentIndexChanged, this, [this] { rebuildGuarantees(); });
     connect(this, &CWheelViewNumsetPanel::changed, this, [this] { rebuildGuarantees(); });

@@ -14,7 +14,8 @@ class CWheelViewNumsetDlg1 : public CWheelViewNumsetPanel {
 
 public:
     // Reads the header of the wheel table at `wheelTablePath` (whls.vrw in the program directory when empty).
-    explicit CWheelViewNumsetDlg1(QWidget* parent = nullptr, const QString& wheelTablePath = {});
+    explicit CWheelViewNumsetDlg1(
+        const TypeContext& type, QWidget* parent = nullptr, const QString& wheelTablePath = {});
 
     GenerationRequest generationRequest() const override;
     void clearPicks() override;

@@ -1,7 +1,6 @@
 #include "reduction/ui/CWheelViewNumsetDlg2.h"
 
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,11 +11,11 @@
 
 namespace sarvello {
 
-CWheelViewNumsetDlg2::CWheelViewNumsetDlg2(QWidget* parent) : CWheelViewNumsetPanel(parent)
+CWheelViewNumsetDlg2::CWheelViewNumsetDlg2(const TypeContext& context, QWidget* parent)
+    : CWheelViewNumsetPanel(context, parent)
 {
     setObjectName(QStringLiteral("CWheelViewNumsetDlg2"));
-    const CurrentType& current = currentType();
-    const TYPESTRUCT& type = current.curType;
+    const TYPESTRUCT& type = context.type();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(new QLabel(QStringLiteral("鼠标左键选择每一位可能出现的号码。"), this));
@@ -39,7 +38,7 @@ CWheelViewNumsetDlg2::CWheelViewNumsetDlg2(QWidget* parent) : CWheelViewNumsetPa
     }
     if (type.special != 0) {
         grid->addWidget(new QLabel(QStringLiteral("特别号"), this), positions, 0);
-        m_special = makeRow(current.flags.separateSpecialPool ? type.special : type.poolSize);
+        m_special = makeRow(context.flags().separateSpecialPool ? type.special : type.poolSize);
         m_special->setObjectName(QStringLiteral("specialRow"));
         grid->addWidget(m_special, positions, 1);
     }
@@ -55,9 +54,9 @@ CWheelViewNumsetDlg2::CWheelViewNumsetDlg2(QWidget* parent) : CWheelViewNumsetPa
 
 CPoolStatic* CWheelViewNumsetDlg2::makeRow(int balls)
 {
-    auto* row = new CPoolStatic(this);
+    auto* row = new CPoolStatic(typeContext(), this);
     // The panel stores ball positions; digit games start at 0, so the numbers shown are the positions too.
-    row->setNumberBase(currentType().flags.numberBase);
+    row->setNumberBase(typeContext().flags().numberBase);
     BallPool& pool = row->pool();
     pool.setBallCount(balls);
     pool.setLayout(10, std::max(1, (balls + 9) / 10));
@@ -84,7 +83,7 @@ GenerationRequest CWheelViewNumsetDlg2::generationRequest() const
 {
     GenerationRequest request;
     request.positional = true;
-    request.numberBase = currentType().flags.numberBase;
+    request.numberBase = typeContext().flags().numberBase;
     for (const CPoolStatic* row : m_rows)
         request.positions.push_back(row->pool().picks());
     if (m_special)

@@ -14,7 +14,7 @@ class CWheelViewNumsetDlg2 : public CWheelViewNumsetPanel {
 public:
     static constexpr int kMaxPositions = 8;
 
-    explicit CWheelViewNumsetDlg2(QWidget* parent = nullptr);
+    explicit CWheelViewNumsetDlg2(const TypeContext& type, QWidget* parent = nullptr);
 
     GenerationRequest generationRequest() const override;
     void clearPicks() override;

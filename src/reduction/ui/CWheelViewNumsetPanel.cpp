@@ -1,7 +1,6 @@
 #include "reduction/ui/CWheelViewNumsetPanel.h"
 
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 
 #include <QEventLoop>
 #include <QGridLayout>
@@ -19,34 +18,36 @@ constexpr int kPickPauseMs = 100;
 
 } // namespace
 
-CWheelViewNumsetPanel::CWheelViewNumsetPanel(QWidget* parent) : QWidget(parent) { }
+CWheelViewNumsetPanel::CWheelViewNumsetPanel(const TypeContext& type, QWidget* parent) : QWidget(parent), m_type(type)
+{
+}
 
-QString CWheelViewNumsetPanel::mainPoolCaption(int kind)
+QString CWheelViewNumsetPanel::mainPoolCaption(LotteryKind kind)
 {
     switch (kind) {
-    case 1:
+    case LotteryKind::DoubleColour:
         return QStringLiteral("红球");
-    case 3:
+    case LotteryKind::GoldSilver:
         return QStringLiteral("银球");
-    case 4:
+    case LotteryKind::TwoStep:
         return QStringLiteral("一步区");
-    case 5:
+    case LotteryKind::SuperLotto:
         return QStringLiteral("前区");
     default:
         return {};
     }
 }
 
-QString CWheelViewNumsetPanel::specialPoolCaption(int kind)
+QString CWheelViewNumsetPanel::specialPoolCaption(LotteryKind kind)
 {
     switch (kind) {
-    case 1:
+    case LotteryKind::DoubleColour:
         return QStringLiteral("蓝球");
-    case 3:
+    case LotteryKind::GoldSilver:
         return QStringLiteral("金球");
-    case 4:
+    case LotteryKind::TwoStep:
         return QStringLiteral("二步区");
-    case 5:
+    case LotteryKind::SuperLotto:
         return QStringLiteral("后区");
     default:
         return {};
@@ -62,10 +63,10 @@ int CWheelViewNumsetPanel::chosenCount() const
 
 QWidget* CWheelViewNumsetPanel::buildPools()
 {
-    const CurrentType& current = currentType();
-    const TYPESTRUCT& type = current.curType;
-    const bool separate = current.flags.separateSpecialPool != 0 && type.special > 0;
-    const bool rearranged = type.kind == 4;
+    const TYPESTRUCT& type = m_type.type();
+    const KindFlags& flags = m_type.flags();
+    const bool separate = flags.separateSpecialPool != 0 && type.special > 0;
+    const bool rearranged = m_type.kind() == LotteryKind::TwoStep;
 
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
@@ -73,9 +74,9 @@ QWidget* CWheelViewNumsetPanel::buildPools()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
 
-    m_mainPool = new CPoolStatic(area);
+    m_mainPool = new CPoolStatic(m_type, area);
     m_mainPool->setObjectName(QStringLiteral("mainPool"));
-    m_mainPool->setNumberBase(current.flags.numberBase);
+    m_mainPool->setNumberBase(flags.numberBase);
     BallPool& main = m_mainPool->pool();
     main.setBallCount(type.poolSize);
     // Kind 4 has the longer main pool in rows of eight and its second pool under it.
@@ -88,16 +89,16 @@ QWidget* CWheelViewNumsetPanel::buildPools()
     m_mainPool->sizeToFit();
     m_mainPool->setFixedSize(m_mainPool->sizeHint());
 
-    auto* mainCaption = new QLabel(mainPoolCaption(type.kind), area);
+    auto* mainCaption = new QLabel(mainPoolCaption(m_type.kind()), area);
     mainCaption->setObjectName(QStringLiteral("mainCaption"));
-    auto* specialCaption = new QLabel(specialPoolCaption(type.kind), area);
+    auto* specialCaption = new QLabel(specialPoolCaption(m_type.kind()), area);
     specialCaption->setObjectName(QStringLiteral("specialCaption"));
     grid->addWidget(mainCaption, 0, 0);
     grid->addWidget(m_mainPool, 1, 0, Qt::AlignLeft | Qt::AlignTop);
 
-    m_specialPool = new CPoolStatic(area);
+    m_specialPool = new CPoolStatic(m_type, area);
     m_specialPool->setObjectName(QStringLiteral("specialPool"));
-    m_specialPool->setNumberBase(current.flags.numberBase);
+    m_specialPool->setNumberBase(flags.numberBase);
     BallPool& second = m_specialPool->pool();
     const int specialBalls = separate ? type.special : 0;
     second.setBallCount(specialBalls);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TypeContext.h"
 #include "reduction/ReductionRun.h"
 
 #include <QWidget>
@@ -12,12 +13,12 @@ class CPoolStatic;
 
 // What every number-set panel offers its view: the request that generates its number set and a way to start over.
 // The panels of ordinary kinds share the main pool with the special pool of their kind, the ball count and the
-// animated "号码全选".
+// animated "号码全选". A panel reads the open type from the context it is given, which must outlive it.
 class CWheelViewNumsetPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CWheelViewNumsetPanel(QWidget* parent = nullptr);
+    explicit CWheelViewNumsetPanel(const TypeContext& type, QWidget* parent = nullptr);
 
     // What to generate from the balls chosen now.
     virtual GenerationRequest generationRequest() const = 0;
@@ -25,8 +26,8 @@ public:
     virtual void clearPicks() = 0;
 
     // The captions of the main and the special pool of a kind with a separate special pool.
-    static QString mainPoolCaption(int kind);
-    static QString specialPoolCaption(int kind);
+    static QString mainPoolCaption(LotteryKind kind);
+    static QString specialPoolCaption(LotteryKind kind);
 
     CPoolStatic* mainPool() const { return m_mainPool; }
     CPoolStatic* specialPool() const { return m_specialPool; }
@@ -38,6 +39,7 @@ signals:
     void changed();
 
 protected:
+    const TypeContext& typeContext() const { return m_type; }
     // Builds the main pool (left clicks numbers, right clicks bankers) and, for kinds with a separate special pool,
     // the special pool with the captions of the kind; returns the widget that holds them.
     QWidget* buildPools();
@@ -49,6 +51,7 @@ protected:
     void setCountLabel(QLabel* label) { m_countLabel = label; }
 
 private:
+    const TypeContext& m_type;
     CPoolStatic* m_mainPool = nullptr;
     CPoolStatic* m_specialPool = nullptr;
     QLabel* m_countLabel = nullptr;

@@ -3,9 +3,9 @@
 #include "controls/ui/BusyCursor.h"
 #include "controls/ui/CButtonEx.h"
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 #include "core/DrawHistory.h"
 #include "core/Prompt.h"
+#include "core/TypeContext.h"
 #include "purchase/PurchaseList.h"
 #include "reduction/NumberSetGenerator.h"
 #include "reduction/ReductionLayout.h"
@@ -39,10 +39,11 @@ CLSIQView::CLSIQView(const ViewContext& context, bool coldMode, QWidget* parent)
     QPalette palette = m_canvas->palette();
     palette.setColor(QPalette::Window, QColor(245, 255, 245));
     m_canvas->setPalette(palette);
+    const TypeContext& type = m_doc.typeContext();
     if (positional()) {
-        m_panel = new CWheelViewNumsetDlg2(m_canvas);
+        m_panel = new CWheelViewNumsetDlg2(type, m_canvas);
     } else {
-        auto* panel = new CWheelViewIQNumsetDlg1(m_canvas);
+        auto* panel = new CWheelViewIQNumsetDlg1(type, m_canvas);
         panel->setSpecialPoolShown(!coldMode);
         m_panel = panel;
     }
@@ -93,7 +94,7 @@ QPushButton* CLSIQView::barButton(Command command) const
 
 bool CLSIQView::positional() const
 {
-    return currentType().flags.positional != 0;
+    return m_doc.typeContext().flags().positional != 0;
 }
 
 void CLSIQView::refreshView(int)
@@ -130,7 +131,7 @@ void CLSIQView::layoutPanels()
 
 void CLSIQView::updateCommands()
 {
-    const int mainCount = currentType().curType.mainCount;
+    const int mainCount = m_doc.typeContext().type().mainCount;
     const bool whole = m_set && m_set->freeCount + m_set->bankerCount == mainCount;
     barButton(CmdAddToPurchaseList)->setEnabled(whole && m_result->info()->count() >= 1);
 }
@@ -186,10 +187,10 @@ void CLSIQView::coldPick()
 {
     if (!m_coldMode)
         return;
-    const CurrentType& current = currentType();
+    const TypeContext& type = m_doc.typeContext();
     const std::vector<NUMSTRUCT>& draws = m_doc.draws().draws();
     const ColdSelection cold
-        = coldSelection(draws, current.curType, current.flags, m_cold->window(), m_cold->marginPercent());
+        = coldSelection(draws, type.type(), type.flags(), m_cold->window(), m_cold->marginPercent());
     if (cold.window <= 0)
         return;
     if (auto* rows = qobject_cast<CWheelViewNumsetDlg2*>(m_panel)) {
@@ -223,7 +224,7 @@ void CLSIQView::addToPurchaseList()
     const BusyCursor busy;
     try {
         const int added = m_doc.purchaseList().addResultList(
-            m_result->rows().purchaseRows(), betSourceOf(*m_set), currentType().flags);
+            m_result->rows().purchaseRows(), betSourceOf(*m_set), m_doc.typeContext().flags());
         if (added > 0)
             m_doc.notifyPurchaseListChanged();
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,6 @@
 #include "smartpick/ui/CWheelViewIQNumsetDlg1.h"
 
 #include "controls/ui/CPoolStatic.h"
-#include "core/CurrentType.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,8 +19,8 @@ constexpr int kFlashMs = 100;
 
 } // namespace
 
-CWheelViewIQNumsetDlg1::CWheelViewIQNumsetDlg1(QWidget* parent)
-    : CWheelViewNumsetPanel(parent), m_numbersPerBet(currentType().curType.mainCount)
+CWheelViewIQNumsetDlg1::CWheelViewIQNumsetDlg1(const TypeContext& type, QWidget* parent)
+    : CWheelViewNumsetPanel(type, parent), m_numbersPerBet(type.type().mainCount)
 {
     setObjectName(QStringLiteral("CWheelViewIQNumsetDlg1"));
     auto* layout = new QVBoxLayout(this);

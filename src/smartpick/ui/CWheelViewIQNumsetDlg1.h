@@ -13,7 +13,7 @@ class CWheelViewIQNumsetDlg1 : public CWheelViewNumsetPanel {
     Q_OBJECT
 
 public:
-    explicit CWheelViewIQNumsetDlg1(QWidget* parent = nullptr);
+    explicit CWheelViewIQNumsetDlg1(const TypeContext& type, QWidget* parent = nullptr);
 
     GenerationRequest generationRequest() const override;
     void clearPicks() override;

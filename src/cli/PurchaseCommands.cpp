@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "purchase/PrizeCheck.h"
 #include "purchase/PurchaseCells.h"

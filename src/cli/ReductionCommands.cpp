@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/DrawRules.h"
 #include "core/RandomSource.h"

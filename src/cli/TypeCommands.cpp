@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataDirectory.h"
 #include "core/GbkText.h"
 #include "core/TypeProperties.h"

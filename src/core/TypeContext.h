@@ -1,28 +1,12 @@
 #pragma once
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Records.h"
 
 #include <QObject>
 #include <QString>
 
-#include <optional>
-
 namespace sarvello {
-
-// The game kinds a type can have (the byte `kind` of TYPESTRUCT).
-enum class LotteryKind : uint8_t {
-    Lotto = 0, // "乐透型": one pool, the special number is one more ball of it
-    DoubleColour = 1, // "双色球": a separate special pool
-    Digits = 2, // "传统型": one digit 0..9 per position
-    GoldSilver = 3, // "金银彩"
-    TwoStep = 4, // "两步彩"
-    SuperLotto = 5, // "超级大乐透"
-    Positional = 6, // accepted from files only: one number 1..pool per position
-};
-
-// The kind of a stored kind byte, or nothing for an unknown one.
-std::optional<LotteryKind> lotteryKind(uint8_t stored);
 
 // The open type as one context, owned by the document: its record, kind, derived flags and data file. Opening
 // derives the flags once, here, and announces the change; views and models read the context instead of a global.
@@ -43,7 +27,7 @@ public:
 
     // The folder of the type files, where the type menu looks and where relative type paths are taken.
     const QString& dataDir() const { return m_dataDir; }
-    void setDataDir(const QString& dir);
+    void setDataDir(const QString& dir) { m_dataDir = dir; }
 
     // Makes `type`, read from `path`, the open type.
     void open(const TYPESTRUCT& type, const QString& path);
@@ -60,9 +44,6 @@ signals:
     void changed();
 
 private:
-    // Compatibility: code not yet converted reads currentType(); keep it in step until it is gone.
-    void mirror() const;
-
     TYPESTRUCT m_type{};
     KindFlags m_flags;
     QString m_path;

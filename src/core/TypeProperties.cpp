@@ -1,6 +1,6 @@
 #include "core/TypeProperties.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
 #include "core/TypeCatalogue.h"

@@ -12,8 +12,8 @@ list(APPEND SARVELLO_CORE_SOURCES
     core/ByteOrder.h
     core/Records.h
     core/Records.cpp
-    core/CurrentType.h
-    core/CurrentType.cpp
+    core/LotteryKind.h
+    core/LotteryKind.cpp
     core/TypeContext.h
     core/TypeContext.cpp
     core/DrawRules.h

@@ -1,7 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "controls/ui/CButtonEx.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/MenuText.h"
 #include "core/Prompt.h"
 #include "core/RecentFileList.h"

@@ -1,6 +1,6 @@
 #include "shell/CMainFrame.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/GbkText.h"
 #include "history/ui/CTypeManDlg.h"
 #include "history/ui/CTypePropertySheet.h"

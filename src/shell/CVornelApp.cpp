@@ -2,7 +2,7 @@
 
 #include "controls/ui/BusyCursor.h"
 #include "controls/ui/ListFonts.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataDirectory.h"
 #include "core/DataFileReader.h"
 #include "core/GbkText.h"

@@ -1,6 +1,6 @@
 #include "shell/CVornelDoc.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Prompt.h"
 #include "core/TypeDocument.h"
 #include "shell/FileDialogs.h"

@@ -1,7 +1,7 @@
 #include "shell/ViewTable.h"
 
 #include "analysis/ui/AnalysisViews.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "history/ui/CLSManageView.h"
 #include "purchase/ui/CLSPurchaseListView.h"
 #include "reduction/ui/CLSWheelView.h"

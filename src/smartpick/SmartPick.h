@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Records.h"
 #include "reduction/NumberSet.h"
 

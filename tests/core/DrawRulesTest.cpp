@@ -1,5 +1,5 @@
 #include "core/DrawRules.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Records.h"
 
 #include "support/TestFiles.h"

@@ -1,5 +1,5 @@
 #include "history/HistoryText.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "history/DrawInput.h"
 
 #include "support/TestFiles.h"

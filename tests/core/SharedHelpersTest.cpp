@@ -1,4 +1,4 @@
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataDirectory.h"
 #include "core/GbkText.h"
 #include "core/Gzip.h"

@@ -1,6 +1,6 @@
 #include "core/TypeCatalogue.h"
 #include "core/ByteOrder.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
 

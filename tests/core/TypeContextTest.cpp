@@ -25,6 +25,7 @@ TEST(TypeContext, OpeningDerivesTheFlagsOnceAndAnnouncesIt)
         {6, LotteryKind::Positional, 0, 1, 1},
     };
     TypeContext context;
+    context.setDataDir(QStringLiteral("/data"));
     int changes = 0;
     QObject::connect(&context, &TypeContext::changed, [&] { ++changes; });
     for (const Case& c : cases) {
@@ -36,9 +37,8 @@ TEST(TypeContext, OpeningDerivesTheFlagsOnceAndAnnouncesIt)
         EXPECT_EQ(context.flags().separateSpecialPool, c.separateSpecialPool);
         EXPECT_EQ(context.flags().positional, c.positional);
         EXPECT_EQ(context.flags().numberBase, c.numberBase);
-        // Code that still reads the global sees the same type.
-        EXPECT_EQ(currentType().flags.numberBase, c.numberBase);
-        EXPECT_EQ(currentType().curTypePath, QStringLiteral("t.vrd"));
+        // A name from the type list is taken in the data directory.
+        EXPECT_EQ(context.filePath(), QStringLiteral("/data/t.vrd"));
     }
     EXPECT_EQ(changes, 7);
 
@@ -54,7 +54,7 @@ TEST(TypeContext, OpeningDerivesTheFlagsOnceAndAnnouncesIt)
     context.amend(test::makeType("x", 2, 10, 3, 0), QStringLiteral("y.vrd"));
     EXPECT_EQ(context.kind(), LotteryKind::Digits);
     EXPECT_EQ(context.flags().numberBase, 0);
-    EXPECT_EQ(currentType().curTypePath, QStringLiteral("y.vrd"));
+    EXPECT_EQ(context.filePath(), QStringLiteral("/data/y.vrd"));
     EXPECT_EQ(switches, 0);
     EXPECT_EQ(changes, 9);
 
@@ -66,5 +66,8 @@ TEST(TypeContext, OpeningDerivesTheFlagsOnceAndAnnouncesIt)
     EXPECT_FALSE(context.isOpen());
     EXPECT_EQ(changes, 10);
     EXPECT_EQ(switches, 1);
-    currentType().reset();
+
+    // A file opened by its full path is that file.
+    context.open(test::makeType("z", 0, 33, 6, 1), QStringLiteral("/elsewhere/z.vrd"));
+    EXPECT_EQ(context.filePath(), QStringLiteral("/elsewhere/z.vrd"));
 }

@@ -1,7 +1,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/ViewTable.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"

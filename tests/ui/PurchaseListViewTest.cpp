@@ -1,7 +1,7 @@
 #include "purchase/ui/CLSPurchaseListView.h"
 
 #include "controls/ui/CLockableHeader.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "history/ui/TypeDialogRunner.h"
 #include "purchase/PurchaseListPrinter.h"

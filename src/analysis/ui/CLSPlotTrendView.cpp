@@ -3,7 +3,7 @@
 #include "analysis/ui/AnalysisViews.h"
 #include "analysis/ui/CTrendViewZoneSetDlg.h"
 #include "controls/ui/CButtonEx.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"
 #include "core/TypeContext.h"

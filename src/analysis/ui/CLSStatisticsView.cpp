@@ -4,7 +4,7 @@
 #include "analysis/ui/CBarBallListCtrl.h"
 #include "analysis/ui/ChartView.h"
 #include "controls/ui/ListFonts.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Prompt.h"
 #include "core/TypeContext.h"
 #include "shell/CVornelDoc.h"

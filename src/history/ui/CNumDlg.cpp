@@ -67,9 +67,7 @@ void CNumDlg::buildControls()
     m_issue = addEdit("issueEdit", QRect(60, 15, 160, 22));
     m_issue->setMaxLength(64);
 
-    // Every count and base the controls take is set below, so they need no open type to start from.
-    const TypeContext unopened;
-    m_mainPool = new CPoolStatic(unopened, this);
+    m_mainPool = new CPoolStatic(m_type, this);
     m_mainPool->setObjectName(QStringLiteral("mainPool"));
     m_mainPool->setNumberBase(flags.numberBase);
     BallPool& main = m_mainPool->pool();
@@ -86,7 +84,7 @@ void CNumDlg::buildControls()
     }
     m_mainPool->sizeToFit();
 
-    m_secondPool = new CPoolStatic(unopened, this);
+    m_secondPool = new CPoolStatic(m_type, this);
     m_secondPool->setObjectName(QStringLiteral("secondPool"));
     m_secondPool->setNumberBase(flags.numberBase);
     m_secondPool->setStyle(0);
@@ -100,14 +98,14 @@ void CNumDlg::buildControls()
     m_secondPool->setVisible(separatePool());
 
     m_mainCaption = addLabel(QStringLiteral("正选号"), QRect(15, kQueueTop - 20, 120, 18));
-    m_mainQueue = new CBallQueueStatic(unopened, this);
+    m_mainQueue = new CBallQueueStatic(m_type, this);
     m_mainQueue->setObjectName(QStringLiteral("mainQueue"));
     m_mainQueue->setNumberBase(flags.numberBase);
     m_mainQueue->setCapacity(std::min<int>(type.mainCount, kMainNumberSlots));
     m_mainQueue->setSorted(flags.positional == 0);
 
     m_specialCaption = addLabel(QStringLiteral("特别号"), QRect(0, kQueueTop - 20, 80, 18));
-    m_specialQueue = new CBallQueueStatic(unopened, this);
+    m_specialQueue = new CBallQueueStatic(m_type, this);
     m_specialQueue->setObjectName(QStringLiteral("specialQueue"));
     m_specialQueue->setNumberBase(flags.numberBase);
     m_specialQueue->setCapacity(1);

@@ -1,6 +1,6 @@
 #include "history/ui/CTypeInfoPage.h"
 
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/GbkText.h"
 #include "core/TypeCatalogue.h"
 

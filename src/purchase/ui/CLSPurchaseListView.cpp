@@ -4,7 +4,7 @@
 #include "controls/ui/CButtonEx.h"
 #include "controls/ui/CLockableHeader.h"
 #include "controls/ui/ListFonts.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "purchase/PurchaseModel.h"
 #include "purchase/PurchaseOrder.h"
 #include "shell/CMainFrame.h"

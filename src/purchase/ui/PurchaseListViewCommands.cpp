@@ -3,7 +3,7 @@
 #include "purchase/ui/CLSPurchaseListView.h"
 
 #include "controls/ui/BusyCursor.h"
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 #include "core/Prompt.h"
 #include "core/TypeContext.h"
 #include "purchase/PrizeCheck.h"

@@ -4,7 +4,24 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace sarvello {
+
+// The game kinds a type can have (the byte `kind` of TYPESTRUCT).
+enum class LotteryKind : uint8_t {
+    Lotto = 0, // "乐透型": one pool, the special number is one more ball of it
+    DoubleColour = 1, // "双色球": a separate special pool
+    Digits = 2, // "传统型": one digit 0..9 per position
+    GoldSilver = 3, // "金银彩"
+    TwoStep = 4, // "两步彩"
+    SuperLotto = 5, // "超级大乐透"
+    Positional = 6, // accepted from files only: one number 1..pool per position
+};
+
+// The kind of a stored kind byte, or nothing for an unknown one.
+std::optional<LotteryKind> lotteryKind(uint8_t stored);
 
 // The flags that follow from a type's kind.
 struct KindFlags {
@@ -17,19 +34,6 @@ struct KindFlags {
 
 // Flags for `kind`; a kind above 6 is unknown and leaves `previous` as it was.
 KindFlags deriveKindFlags(uint8_t kind, const KindFlags& previous = {});
-
-// The one lottery type the application works on.
-struct CurrentType {
-    QString dataDir;
-    TYPESTRUCT curType{};
-    QString curTypePath;
-    KindFlags flags;
-
-    void deriveFlags() { flags = deriveKindFlags(curType.kind, flags); }
-    void reset();
-};
-
-CurrentType& currentType();
 
 // Captions of the main and the special numbers by kind ("正选号码" / "特别号" and the named pools).
 QString mainNumbersCaption(uint8_t kind);

@@ -1,8 +1,15 @@
-#include "core/CurrentType.h"
+#include "core/LotteryKind.h"
 
 #include "core/GbkText.h"
 
 namespace sarvello {
+
+std::optional<LotteryKind> lotteryKind(uint8_t stored)
+{
+    if (stored > static_cast<uint8_t>(LotteryKind::Positional))
+        return std::nullopt;
+    return static_cast<LotteryKind>(stored);
+}
 
 KindFlags deriveKindFlags(uint8_t kind, const KindFlags& previous)
 {
@@ -21,19 +28,6 @@ KindFlags deriveKindFlags(uint8_t kind, const KindFlags& previous)
     default:
         return previous;
     }
-}
-
-void CurrentType::reset()
-{
-    curType = TYPESTRUCT{};
-    curTypePath.clear();
-    flags = {};
-}
-
-CurrentType& currentType()
-{
-    static CurrentType state;
-    return state;
 }
 
 QString mainNumbersCaption(uint8_t kind)

@@ -59,10 +59,20 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// What is left of a message once the path is taken out holds no Latin letters: it is Chinese.
+// The command's own standard error. A GUI application on a machine without a session (the painting commands run
+// one) has Qt note where it keeps its runtime files; that line is the machine's, not the command's.
+QString errorsOf(const QByteArray& err)
+{
+    QStringList lines = QString::fromUtf8(err).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("QStandardPaths: ")); });
+    return lines.join(u'\n');
+}
+
+// What is left of a message once the path and the name of the program's Data folder are taken out holds no Latin
+// letters: it is Chinese.
 bool chineseApartFrom(QString text, const QString& path)
 {
-    text.remove(QDir::toNativeSeparators(path));
+    text.remove(QDir::toNativeSeparators(path)).remove(QStringLiteral("Data"));
     return !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !text.trimmed().isEmpty();
 }
 
@@ -138,7 +148,7 @@ TEST_F(CliErrorsTest, AFileThatCannotBeReadIsNamedInChinese)
             SCOPED_TRACE(args.join(u' ').toStdString());
             QByteArray err;
             EXPECT_EQ(runProgram(kCli, args, nullptr, &err), 1);
-            const QString message = QString::fromUtf8(err);
+            const QString message = errorsOf(err);
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << err.toStdString();
             EXPECT_TRUE(chineseApartFrom(message, path)) << err.toStdString();
             if (c.dataFile) {

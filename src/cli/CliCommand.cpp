@@ -121,25 +121,29 @@ int unknownName(const QString& parent, const std::vector<CliCommand>& table, con
     return WrongUsage;
 }
 
-// Resolves `args` against the table: the row they name, its full name and the arguments after it; or null, with
-// `parent` the words that did resolve and `table` the rows the next word was looked for in.
-const CliCommand* resolve(
-    const QStringList& args, QString& name, QStringList& rest, QString& parent, const std::vector<CliCommand>*& table)
+// What a command line names: the row and the arguments after its name; or no row, when `given` is not a name of
+// `table`, the rows of `name`.
+struct Resolved {
+    const CliCommand* command = nullptr;
+    QString name; // the words that resolved, e.g. "wheel build"
+    QStringList rest;
+    const std::vector<CliCommand>* table = nullptr;
+    QString given;
+};
+
+Resolved resolve(const QStringList& args)
 {
-    table = &commands();
-    parent.clear();
-    rest = args;
+    Resolved r{nullptr, {}, args, &commands(), {}};
     while (true) {
-        const QString word = rest.value(0);
-        const CliCommand* command = word.startsWith(QStringLiteral("--")) ? nullptr : find(*table, word);
-        if (!command)
-            return nullptr;
-        rest.removeFirst();
-        name = parent.isEmpty() ? word : parent + u' ' + word;
-        if (command->subcommands.empty() || rest.value(0) == QStringLiteral("--help"))
-            return command;
-        parent = name;
-        table = &command->subcommands;
+        r.given = r.rest.value(0);
+        r.command = r.given.startsWith(QStringLiteral("--")) ? nullptr : find(*r.table, r.given);
+        if (!r.command)
+            return r;
+        r.rest.removeFirst();
+        r.name = r.name.isEmpty() ? r.given : r.name + u' ' + r.given;
+        if (r.command->subcommands.empty() || r.rest.value(0) == QStringLiteral("--help"))
+            return r;
+        r.table = &r.command->subcommands;
     }
 }
 
@@ -172,28 +176,19 @@ int dispatch(const QStringList& args)
         printOverview();
         return Success;
     }
-    QString name, parent;
-    QStringList rest;
-    const std::vector<CliCommand>* table = nullptr;
-    const CliCommand* command = resolve(args, name, rest, parent, table);
-    if (!command) {
-        // The words that did resolve are the parent; the next one is the name not found.
-        const qsizetype used = parent.isEmpty() ? 0 : parent.count(u' ') + 1;
-        return unknownName(parent, *table, args.value(used));
-    }
-    if (rest.contains(QStringLiteral("--help"))) {
-        printHelp(name, *command);
+    const Resolved r = resolve(args);
+    if (!r.command)
+        return unknownName(r.name, *r.table, r.given);
+    if (r.rest.contains(QStringLiteral("--help"))) {
+        printHelp(r.name, *r.command);
         return Success;
     }
-    return run(*command, name, rest);
+    return run(*r.command, r.name, r.rest);
 }
 
 bool needsGui(const QStringList& args)
 {
-    QString name, parent;
-    QStringList rest;
-    const std::vector<CliCommand>* table = nullptr;
-    const CliCommand* command = resolve(args, name, rest, parent, table);
+    const CliCommand* command = resolve(args).command;
     return command && command->gui;
 }
 

@@ -456,6 +456,7 @@ TEST_F(DamagedFileSave, ImportCsvRefusesTheFile)
     EXPECT_EQ(runProgram(kCli, {QStringLiteral("import-csv"), path(), m_dir.filePath(QStringLiteral("in.csv"))},
                   nullptr, &err),
         1);
-    EXPECT_EQ(QString::fromUtf8(err), QStringLiteral("文件数据损坏！\n"));
+    EXPECT_EQ(QString::fromUtf8(err),
+        QStringLiteral("文件数据损坏！\n%1\n没有写入。\n").arg(QDir::toNativeSeparators(path())));
     EXPECT_TRUE(snapshot(m_dir.path()) == before);
 }

@@ -10,16 +10,15 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <climits>
 
 namespace sarvello::cli {
 
 bool loadAnalysisType(const QString& path, AnalysisInput& input)
 {
-    const DataFileLoad load = loadDataFile(path, false);
-    if (!load.ok) {
-        err(load.error + u'\n');
+    DataFileLoad load;
+    if (!openDataFile(path, load, false))
         return false;
-    }
     input.record = load.contents.type;
     input.type = AnalysisType::of(input.record);
     input.draws = load.contents.draws;
@@ -68,17 +67,22 @@ QJsonArray countsJson(const std::vector<int>& counts)
 
 } // namespace
 
+QString windowUsage()
+{
+    return QStringLiteral("--window 需要一个不小于 0 的整数（0：全部开奖）");
+}
+
 bool parseSelection(const AnalysisType& type, const QString& text, NextDrawSelection& selection, QString& error)
 {
     selection = NextDrawSelection{};
     const QStringList halves = text.split(u'+');
     if (halves.size() > 2) {
-        error = QStringLiteral("at most one '+' before the special number");
+        error = QStringLiteral("特别号码前只能有一个“+”");
         return false;
     }
     const QStringList mains = halves[0].split(u' ', Qt::SkipEmptyParts);
     if (mains.size() > kMainNumberSlots) {
-        error = QStringLiteral("at most %1 main numbers").arg(kMainNumberSlots);
+        error = QStringLiteral("基本号码最多 %1 个").arg(kMainNumberSlots);
         return false;
     }
     const int low = type.numberBase;
@@ -87,7 +91,7 @@ bool parseSelection(const AnalysisType& type, const QString& text, NextDrawSelec
         bool ok = false;
         const int v = part.toInt(&ok);
         if (!ok || v < low || v > high) {
-            error = QStringLiteral("main numbers must lie in %1..%2").arg(low).arg(high);
+            error = QStringLiteral("基本号码应在 %1..%2 之间").arg(low).arg(high);
             return false;
         }
         selection.main[selection.mainCount++] = static_cast<int8_t>(v);
@@ -100,8 +104,8 @@ bool parseSelection(const AnalysisType& type, const QString& text, NextDrawSelec
         bool ok = specials.size() == 1 && type.hasSpecial();
         const int v = ok ? specials[0].toInt(&ok) : 0;
         if (!ok || v < low || v > specialHigh) {
-            error = type.hasSpecial() ? QStringLiteral("one special number in %1..%2").arg(low).arg(specialHigh)
-                                      : QStringLiteral("this type has no special number");
+            error = type.hasSpecial() ? QStringLiteral("特别号码只能有一个，应在 %1..%2 之间").arg(low).arg(specialHigh)
+                                      : QStringLiteral("这个彩票类型没有特别号码");
             return false;
         }
         selection.special[0] = static_cast<int8_t>(v);
@@ -110,26 +114,20 @@ bool parseSelection(const AnalysisType& type, const QString& text, NextDrawSelec
     return true;
 }
 
-int runStats(const QStringList& args)
+int runStats(const Call& call)
 {
-    const CliCommand& self = commandNamed("stats");
-    const Arguments a
-        = parseArguments(args, {QStringLiteral("--window"), QStringLiteral("--next")}, {QStringLiteral("--special")});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    const Arguments& a = call.args;
+    int window = 0;
+    if (!numberOption(a, QStringLiteral("--window"), 0, INT_MAX, 0, window))
+        return usageError(call, windowUsage());
     AnalysisInput in;
-    if (!loadAnalysisType(a.positional[0], in))
+    if (!loadAnalysisType(call.arg(0), in))
         return BadInput;
-    bool windowOk = true;
-    const int window
-        = a.values.contains(QStringLiteral("--window")) ? a.value(QStringLiteral("--window")).toInt(&windowOk) : 0;
-    if (!windowOk || window < 0)
-        return usageError(self, QStringLiteral("--window needs a whole number (0: every draw)"));
     NextDrawSelection selection;
-    if (a.values.contains(QStringLiteral("--next"))) {
+    if (a.contains(QStringLiteral("--next"))) {
         QString error;
         if (!parseSelection(in.type, a.value(QStringLiteral("--next")), selection, error))
-            return usageError(self, error);
+            return usageError(call, error);
     }
     const bool includeSpecial = a.has(QStringLiteral("--special"));
 

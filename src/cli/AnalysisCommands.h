@@ -20,6 +20,9 @@ struct AnalysisInput {
 // Reads `path`; prints the error and returns false when it cannot.
 bool loadAnalysisType(const QString& path, AnalysisInput& input);
 
+// The usage error of a --window that is no whole number of draws.
+QString windowUsage();
+
 // "N1 N2 ... [+ S]" as a next-draw selection; numbers outside the pools are refused.
 bool parseSelection(const AnalysisType& type, const QString& text, NextDrawSelection& selection, QString& error);
 

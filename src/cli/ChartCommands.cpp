@@ -4,36 +4,21 @@
 #include "analysis/TrendChart.h"
 #include "analysis/ui/TrendChartPainter.h"
 
-#include <QGuiApplication>
-
-#include <memory>
+#include <climits>
 
 namespace sarvello::cli {
 
-std::unique_ptr<QCoreApplication> makeChartApplication(int& argc, char** argv)
+int runTrend(const Call& call)
 {
-    // Pictures need fonts and a paint device, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-int runTrend(const QStringList& args)
-{
-    const CliCommand& self = commandNamed("trend");
-    const Arguments a = parseArguments(args, {QStringLiteral("--last")}, {QStringLiteral("--omission")});
-    if (!a.error.isEmpty() || a.positional.size() != 2)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected a data file and a PNG file") : a.error);
-    bool lastOk = true;
-    const int last = a.values.contains(QStringLiteral("--last")) ? a.value(QStringLiteral("--last")).toInt(&lastOk) : 0;
-    if (!lastOk || last < 0)
-        return usageError(self, QStringLiteral("--last needs a whole number (0: every draw)"));
+    int last = 0;
+    if (!numberOption(call.args, QStringLiteral("--last"), 0, INT_MAX, 0, last))
+        return usageError(call, QStringLiteral("--last 需要一个不小于 0 的整数（0：全部开奖）"));
     AnalysisInput in;
-    if (!loadAnalysisType(a.positional[0], in))
+    if (!loadAnalysisType(call.arg(0), in))
         return BadInput;
     TrendOptions options;
     options.zones = initialZones(in.type.poolSize);
-    options.showOmission = a.has(QStringLiteral("--omission"));
+    options.showOmission = call.args.has(QStringLiteral("--omission"));
     const int count = static_cast<int>(in.draws.size());
     const OmissionTable omissions = options.showOmission ? OmissionTable(in.type, options, in.draws) : OmissionTable();
     const NextDrawSelection empty;
@@ -45,8 +30,8 @@ int runTrend(const QStringList& args)
     chart.setOmissions(options.showOmission ? &omissions : nullptr);
     chart.layOut(0);
     QString error;
-    if (!chart.savePng(a.positional[1], {}, &error)) {
-        err(error + u'\n');
+    if (!chart.savePng(call.arg(1), {}, &error)) {
+        fileError(error, call.arg(1));
         return BadInput;
     }
     out(QStringLiteral("%1 x %2, %3 draws\n")

@@ -14,19 +14,6 @@ namespace sarvello::cli {
 
 namespace {
 
-// Loads a data file; a file whose header cannot be read is bad input, with the program's message.
-bool load(const QString& path, DataFileLoad& result)
-{
-    result = loadDataFile(path);
-    if (!result.ok) {
-        err(result.error + u'\n');
-        return false;
-    }
-    if (!result.error.isEmpty())
-        err(result.error + u'\n');
-    return true;
-}
-
 QJsonObject typeJson(const TYPESTRUCT& type)
 {
     const KindFlags flags = deriveKindFlags(type.kind);
@@ -118,20 +105,16 @@ void writeDrawsJson(const TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws)
 
 } // namespace
 
-int runInfo(const QStringList& args)
+int runInfo(const Call& call)
 {
-    const CliCommand& self = commandNamed("info");
-    const Arguments a = parseArguments(args, {}, {QStringLiteral("--json")});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
     DataFileLoad file;
-    if (!load(a.positional[0], file))
+    if (!openDataFile(call.arg(0), file))
         return BadInput;
     const DataFileContents& c = file.contents;
     QJsonObject info = typeJson(c.type);
     info.insert(QStringLiteral("sources"), sourcesJson(c.sources));
     info.insert(QStringLiteral("drawsRead"), static_cast<qint64>(c.draws.size()));
-    if (a.has(QStringLiteral("--json"))) {
+    if (call.args.has(QStringLiteral("--json"))) {
         out(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)));
         return Success;
     }
@@ -151,16 +134,13 @@ int runInfo(const QStringList& args)
     return Success;
 }
 
-int runDraws(const QStringList& args)
+int runDraws(const Call& call)
 {
-    const CliCommand& self = commandNamed("draws");
-    const Arguments a = parseArguments(args, {}, {QStringLiteral("--csv"), QStringLiteral("--json")});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    const Arguments& a = call.args;
     if (a.has(QStringLiteral("--csv")) && a.has(QStringLiteral("--json")))
-        return usageError(self, QStringLiteral("--csv and --json exclude each other"));
+        return usageError(call, QStringLiteral("--csv 和 --json 只能选一个"));
     DataFileLoad file;
-    if (!load(a.positional[0], file))
+    if (!openDataFile(call.arg(0), file))
         return BadInput;
     const DataFileContents& c = file.contents;
     if (a.has(QStringLiteral("--json"))) {
@@ -171,30 +151,29 @@ int runDraws(const QStringList& args)
     return Success;
 }
 
-int runImportCsv(const QStringList& args)
+int runImportCsv(const Call& call)
 {
-    const CliCommand& self = commandNamed("import-csv");
-    const Arguments a = parseArguments(args, {}, {});
-    if (!a.error.isEmpty() || a.positional.size() != 2)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected a data file and a CSV file") : a.error);
+    const QString& path = call.arg(0);
     DataFileLoad file;
-    if (!load(a.positional[0], file))
+    if (!openDataFile(path, file))
         return BadInput;
     // Saving a file whose blocks could not all be read would lose what was not read.
-    if (!file.error.isEmpty())
+    if (!file.error.isEmpty()) {
+        err(QStringLiteral("没有写入。\n"));
         return BadInput;
-    QFile csvFile(a.positional[1]);
+    }
+    QFile csvFile(call.arg(1));
     if (!csvFile.open(QIODevice::ReadOnly)) {
-        err(QStringLiteral("文件无法打开！\n"));
+        fileError(QStringLiteral("文件无法打开！"), call.arg(1), readFailureReason(call.arg(1)));
         return BadInput;
     }
     DataFileContents& c = file.contents;
     const CsvMergeResult merged
         = mergeCsvDraws(c.type, deriveKindFlags(c.type.kind), QString::fromUtf8(csvFile.readAll()), c.draws);
     QString detail;
-    const QString error = saveDataFile(a.positional[0], c.type, c.sources, c.draws, &detail);
+    const QString error = saveDataFile(path, c.type, c.sources, c.draws, &detail);
     if (!error.isEmpty()) {
-        err(error + u'\n' + (detail.isEmpty() ? QString() : detail + u'\n'));
+        saveError(error, detail, path);
         return BadInput;
     }
     QStringList lines;

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <climits>
 #include <cmath>
 
 namespace sarvello::cli {
@@ -17,13 +18,13 @@ namespace sarvello::cli {
 namespace {
 
 // --next and --seed, shared by golden and curve: the selection as given, the random source seeded when asked.
-bool readSelectionOptions(
-    const CliCommand& self, const Arguments& a, const AnalysisType& type, NextDrawSelection& selection, int& code)
+bool readSelectionOptions(const Call& call, const AnalysisType& type, NextDrawSelection& selection, int& code)
 {
+    const Arguments& a = call.args;
     if (a.values.contains(QStringLiteral("--next"))) {
         QString error;
         if (!parseSelection(type, a.value(QStringLiteral("--next")), selection, error)) {
-            code = usageError(self, error);
+            code = usageError(call, error);
             return false;
         }
     }
@@ -31,7 +32,7 @@ bool readSelectionOptions(
         bool ok = false;
         const uint32_t seed = a.value(QStringLiteral("--seed")).toUInt(&ok);
         if (!ok) {
-            code = usageError(self, QStringLiteral("--seed needs a whole number 0..4294967295"));
+            code = usageError(call, QStringLiteral("--seed 需要 0..4294967295 之间的整数"));
             return false;
         }
         randomSource().seed(seed);
@@ -80,18 +81,14 @@ QJsonArray intArray(auto&& values)
 
 } // namespace
 
-int runGolden(const QStringList& args)
+int runGolden(const Call& call)
 {
-    const CliCommand& self = commandNamed("golden");
-    const Arguments a = parseArguments(args, {QStringLiteral("--next"), QStringLiteral("--seed")}, {});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
     AnalysisInput in;
-    if (!loadAnalysisType(a.positional[0], in))
+    if (!loadAnalysisType(call.arg(0), in))
         return BadInput;
     NextDrawSelection selection;
     int code = Success;
-    if (!readSelectionOptions(self, a, in.type, selection, code))
+    if (!readSelectionOptions(call, in.type, selection, code))
         return code;
     const GoldTable table(in.type, in.draws);
     QJsonArray rows;
@@ -108,27 +105,21 @@ int runGolden(const QStringList& args)
     return Success;
 }
 
-int runCurve(const QStringList& args)
+int runCurve(const Call& call)
 {
-    const CliCommand& self = commandNamed("curve");
-    const Arguments a
-        = parseArguments(args, {QStringLiteral("--next"), QStringLiteral("--zoom"), QStringLiteral("--seed")}, {});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
-    bool zoomOk = true;
-    const int zoom = a.values.contains(QStringLiteral("--zoom")) ? a.value(QStringLiteral("--zoom")).toInt(&zoomOk) : 4;
-    if (!zoomOk || zoom < kMinCurveZoom || zoom > kMaxCurveZoom)
-        return usageError(self, QStringLiteral("--zoom needs a whole number 1..10"));
+    int zoom = 0;
+    if (!numberOption(call.args, QStringLiteral("--zoom"), kMinCurveZoom, kMaxCurveZoom, 4, zoom))
+        return usageError(call, QStringLiteral("--zoom 需要 %1..%2 之间的整数").arg(kMinCurveZoom).arg(kMaxCurveZoom));
     AnalysisInput in;
-    if (!loadAnalysisType(a.positional[0], in))
+    if (!loadAnalysisType(call.arg(0), in))
         return BadInput;
     NextDrawSelection selection;
     int code = Success;
-    if (!readSelectionOptions(self, a, in.type, selection, code))
+    if (!readSelectionOptions(call, in.type, selection, code))
         return code;
     const int n = curveSampleCount(static_cast<int>(in.draws.size()));
     if (n > 0 && !completeCurveSelection(in.type, randomSource(), selection)) {
-        err(QStringLiteral("the pool cannot hold a whole selection\n"));
+        err(QStringLiteral("号码池容不下一注完整的号码\n"));
         return BadInput;
     }
     QJsonArray positions;
@@ -152,21 +143,15 @@ int runCurve(const QStringList& args)
     return Success;
 }
 
-int runProbability(const QStringList& args)
+int runProbability(const Call& call)
 {
-    const CliCommand& self = commandNamed("probability");
-    const Arguments a = parseArguments(args, {QStringLiteral("--window")}, {QStringLiteral("--special")});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
-    bool windowOk = true;
-    const int window
-        = a.values.contains(QStringLiteral("--window")) ? a.value(QStringLiteral("--window")).toInt(&windowOk) : 0;
-    if (!windowOk || window < 0)
-        return usageError(self, QStringLiteral("--window needs a whole number (0: every draw)"));
+    int window = 0;
+    if (!numberOption(call.args, QStringLiteral("--window"), 0, INT_MAX, 0, window))
+        return usageError(call, windowUsage());
     AnalysisInput in;
-    if (!loadAnalysisType(a.positional[0], in))
+    if (!loadAnalysisType(call.arg(0), in))
         return BadInput;
-    const ProbabilityCounts counts(in.type, in.draws, window, a.has(QStringLiteral("--special")));
+    const ProbabilityCounts counts(in.type, in.draws, window, call.args.has(QStringLiteral("--special")));
     std::vector<int> total;
     std::vector<int> special;
     for (int r = 0; r < counts.rows(); ++r) {

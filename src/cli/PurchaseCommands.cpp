@@ -12,26 +12,21 @@
 #endif
 
 #include <QDate>
+#include <QDir>
 
 namespace sarvello::cli {
 
 namespace {
 
-const CliCommand& self()
-{
-    return commandNamed("list");
-}
-
-// A purchase list file; the reader has already told the user what went wrong.
+// A purchase list file. The reader itself shows "打开文件失败！" for a damaged file; its path follows.
 bool loadList(const QString& path, PurchaseList& list)
 {
-    QString detail;
-    switch (loadPurchaseFile(path, list, &detail)) {
+    switch (loadPurchaseFile(path, list)) {
     case PurchaseLoad::NotOpened:
-        err(QStringLiteral("文件无法打开！\n"));
+        fileError(QStringLiteral("文件无法打开！"), path, readFailureReason(path));
         return false;
     case PurchaseLoad::Failed:
-        err(QStringLiteral("(%1)\n").arg(detail));
+        err(QDir::toNativeSeparators(path) + u'\n');
         return false;
     case PurchaseLoad::Loaded:
         return true;
@@ -39,23 +34,22 @@ bool loadList(const QString& path, PurchaseList& list)
     return false;
 }
 
-bool loadType(const Arguments& a, DataFileContents& contents)
+// The type of a list command: its data file, the first argument.
+bool loadType(const Call& call, DataFileContents& contents)
 {
-    const DataFileLoad file = loadDataFile(a.value(QStringLiteral("--type")), false);
-    if (!file.ok) {
-        err(file.error + u'\n');
+    DataFileLoad file;
+    if (!openDataFile(call.arg(0), file, false))
         return false;
-    }
-    contents = file.contents;
+    contents = std::move(file.contents);
     return true;
 }
 
-int info(const Arguments& a)
+} // namespace
+
+int runListInfo(const Call& call)
 {
-    if (a.positional.size() != 2)
-        return usageError(self(), QStringLiteral("expected a purchase list file"));
     PurchaseList list;
-    if (!loadList(a.positional[1], list))
+    if (!loadList(call.arg(0), list))
         return BadInput;
     int checked = 0;
     int withSpecials = 0;
@@ -73,57 +67,53 @@ int info(const Arguments& a)
     return Success;
 }
 
-int exportText(const Arguments& a)
+int runListExport(const Call& call)
 {
-    if (a.positional.size() != 3 || a.value(QStringLiteral("--type")).isEmpty())
-        return usageError(self(), QStringLiteral("expected a purchase list file, a text file and --type"));
     DataFileContents type;
     PurchaseList list;
-    if (!loadType(a, type) || !loadList(a.positional[1], list))
+    if (!loadType(call, type) || !loadList(call.arg(1), list))
         return BadInput;
-    const auto result
-        = savePurchaseText(a.positional[2], list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate());
-    if (result == PurchaseTextResult::Failed)
+    const QString& path = call.arg(2);
+    // A failed save has shown its message with the file and the reason; a list without bets writes no file.
+    if (savePurchaseText(path, list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate())
+        == PurchaseTextResult::Failed)
         return BadInput;
     out(QStringLiteral("bets: %1\n").arg(list.size()));
     return Success;
 }
 
-int importText(const Arguments& a)
+int runListImport(const Call& call)
 {
-    if (a.positional.size() != 3 || a.value(QStringLiteral("--type")).isEmpty())
-        return usageError(self(), QStringLiteral("expected a text file, a purchase list file and --type"));
     DataFileContents type;
-    if (!loadType(a, type))
+    if (!loadType(call, type))
         return BadInput;
+    const QString& text = call.arg(1);
     PurchaseList list;
-    if (loadPurchaseText(a.positional[1], list, deriveKindFlags(type.type.kind)) != PurchaseTextResult::Done) {
-        err(QStringLiteral("文件无法打开！\n"));
+    if (loadPurchaseText(text, list, deriveKindFlags(type.type.kind)) != PurchaseTextResult::Done) {
+        fileError(QStringLiteral("文件无法打开！"), text, readFailureReason(text));
         return BadInput;
     }
-    if (savePurchaseFile(a.positional[2], list) == PurchaseSave::Failed)
+    // A failed save has shown its message with the file and the reason.
+    if (savePurchaseFile(call.arg(2), list) == PurchaseSave::Failed)
         return BadInput;
     out(QStringLiteral("bets: %1\n").arg(list.size()));
     return Success;
 }
 
-int check(const Arguments& a)
+int runListCheck(const Call& call)
 {
-    if (a.positional.size() != 2 || a.value(QStringLiteral("--type")).isEmpty()
-        || a.value(QStringLiteral("--issue")).isEmpty())
-        return usageError(self(), QStringLiteral("expected a purchase list file, --type and --issue"));
     bool ok = false;
-    const qulonglong issue = a.value(QStringLiteral("--issue")).toULongLong(&ok);
+    const qulonglong issue = call.args.value(QStringLiteral("--issue")).toULongLong(&ok);
     if (!ok)
-        return usageError(self(), QStringLiteral("--issue needs an issue number"));
+        return usageError(call, QStringLiteral("--issue 需要一个期号"));
     DataFileContents type;
     PurchaseList list;
-    if (!loadType(a, type) || !loadList(a.positional[1], list))
+    if (!loadType(call, type) || !loadList(call.arg(1), list))
         return BadInput;
     const auto draw
         = std::find_if(type.draws.begin(), type.draws.end(), [issue](const NUMSTRUCT& d) { return d.issue == issue; });
     if (draw == type.draws.end()) {
-        err(QStringLiteral("no draw with issue %1\n").arg(issue));
+        fileError(QStringLiteral("没有第 %1 期的开奖号码。").arg(issue), call.arg(0));
         return BadInput;
     }
     const KindFlags flags = deriveKindFlags(type.type.kind);
@@ -142,50 +132,28 @@ int check(const Arguments& a)
     return Success;
 }
 
-int printPdf(const Arguments& a)
+int runListPdf(const Call& call)
 {
-    if (a.positional.size() != 3 || a.value(QStringLiteral("--type")).isEmpty())
-        return usageError(self(), QStringLiteral("expected a purchase list file, a PDF file and --type"));
 #ifdef SARVELLO_CLI_PDF
     DataFileContents type;
     PurchaseList list;
-    if (!loadType(a, type) || !loadList(a.positional[1], list))
+    if (!loadType(call, type) || !loadList(call.arg(1), list))
         return BadInput;
+    const QString& path = call.arg(2);
     SaveResult saved;
-    const int pages = writePurchasePdf(
-        a.positional[2], list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate(), &saved);
+    const int pages
+        = writePurchasePdf(path, list, type.type, deriveKindFlags(type.type.kind), QDate::currentDate(), &saved);
     if (pages < 0) {
-        err(QStringLiteral("无法保存文件\n%1\n").arg(saveFailureDetail(a.positional[2], saved)));
+        saveError(QStringLiteral("无法保存文件"), saveFailureDetail(path, saved), path);
         return BadInput;
     }
     out(QStringLiteral("pages %1\n").arg(pages));
     return Success;
 #else
-    err(QStringLiteral("this build writes no PDF files (built without Qt Gui)\n"));
+    err(QStringLiteral("这个版本不能生成 PDF 文件（编译时没有 Qt Gui）。\n"));
+    Q_UNUSED(call);
     return BadInput;
 #endif
-}
-
-} // namespace
-
-int runList(const QStringList& args)
-{
-    const Arguments a = parseArguments(args, {QStringLiteral("--type"), QStringLiteral("--issue")}, {});
-    if (!a.error.isEmpty() || a.positional.isEmpty())
-        return usageError(
-            self(), a.error.isEmpty() ? QStringLiteral("expected info, export, import, check or pdf") : a.error);
-    const QString verb = a.positional[0];
-    if (verb == QLatin1String("info"))
-        return info(a);
-    if (verb == QLatin1String("export"))
-        return exportText(a);
-    if (verb == QLatin1String("import"))
-        return importText(a);
-    if (verb == QLatin1String("check"))
-        return check(a);
-    if (verb == QLatin1String("pdf"))
-        return printPdf(a);
-    return usageError(self(), QStringLiteral("unknown list command '%1'").arg(verb));
 }
 
 } // namespace sarvello::cli

@@ -32,11 +32,9 @@ struct TypeAndHistory {
 
 bool loadType(const QString& path, TypeAndHistory& result)
 {
-    const DataFileLoad load = loadDataFile(path, false);
-    if (!load.ok) {
-        err(load.error + u'\n');
+    DataFileLoad load;
+    if (!openDataFile(path, load, false))
         return false;
-    }
     result.type = load.contents.type;
     result.flags = deriveKindFlags(result.type.kind);
     result.context = MeasureContext::of(result.type, result.flags);
@@ -112,64 +110,55 @@ int printJson(const QJsonObject& json)
 
 } // namespace
 
-int runMetrics(const QStringList& args)
+int runMetrics(const Call& call)
 {
-    const CliCommand& self = commandNamed("metrics");
-    const Arguments a = parseArguments(args, {QStringLiteral("--bankers"), QStringLiteral("--window")}, {});
-    if (!a.error.isEmpty() || a.positional.size() < 2)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected a data file and numbers") : a.error);
+    const Arguments& a = call.args;
     TypeAndHistory t;
-    if (!loadType(a.positional[0], t))
+    if (!loadType(call.arg(0), t))
         return BadInput;
     const int low = t.context.numberBase;
     const int high = t.context.numberBase + t.context.poolSize - 1;
     std::vector<int> free, bankers;
     if (!parseList(a.positional.mid(1).join(u','), u',', low, high, free)
         || !parseList(a.value(QStringLiteral("--bankers")), u',', low, high, bankers))
-        return usageError(self, QStringLiteral("numbers must lie in %1..%2").arg(low).arg(high));
+        return usageError(call, QStringLiteral("号码应在 %1..%2 之间").arg(low).arg(high));
     bool windowOk = false;
     const int window = a.value(QStringLiteral("--window"), QStringLiteral("50")).toInt(&windowOk);
     if (!windowOk || window < 0)
-        return usageError(self, QStringLiteral("--window needs a whole number"));
+        return usageError(call, QStringLiteral("--window 需要一个不小于 0 的整数"));
     if (t.context.positional) {
         if (!bankers.empty())
-            return usageError(self, QStringLiteral("positional kinds have no bankers"));
+            return usageError(call, QStringLiteral("按位置选号的类型没有胆码"));
     } else {
         std::vector<int> all = free;
         all.insert(all.end(), bankers.begin(), bankers.end());
         if (!distinct(all))
-            return usageError(self, QStringLiteral("numbers and bankers must all differ"));
+            return usageError(call, QStringLiteral("号码和胆码不能重复"));
         std::sort(free.begin(), free.end());
         std::sort(bankers.begin(), bankers.end());
     }
     return printJson(measuresJson(t, bytes(bankers), bytes(free), window));
 }
 
-int runReduce(const QStringList& args)
+int runReduce(const Call& call)
 {
-    const CliCommand& self = commandNamed("reduce");
-    const Arguments a = parseArguments(args,
-        {QStringLiteral("--numbers"), QStringLiteral("--bankers"), QStringLiteral("--specials"), QStringLiteral("--k"),
-            QStringLiteral("--t"), QStringLiteral("--positions"), QStringLiteral("--filters"),
-            QStringLiteral("--table")},
-        {QStringLiteral("--list")});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    const Arguments& a = call.args;
     TypeAndHistory t;
-    if (!loadType(a.positional[0], t))
+    if (!loadType(call.arg(0), t))
         return BadInput;
     const int base = t.context.numberBase;
     const int specialPool = t.flags.separateSpecialPool ? t.type.special : t.type.poolSize;
     std::vector<int> specials;
     if (!parseList(a.value(QStringLiteral("--specials")), u',', base, base + specialPool - 1, specials)
         || !distinct(specials))
-        return usageError(self, QStringLiteral("--specials must be distinct numbers of the special pool"));
+        return usageError(call, QStringLiteral("--specials 应是特别号码池中互不相同的号码"));
 
     FilterSettings settings; // without a filter file no row is on
     if (a.values.contains(QStringLiteral("--filters"))) {
         QString error;
-        if (!FilterSettings::loadIni(a.value(QStringLiteral("--filters")), settings, error)) {
-            err(error + u'\n');
+        const QString path = a.value(QStringLiteral("--filters"));
+        if (!FilterSettings::loadIni(path, settings, error)) {
+            fileError(error, path);
             return BadInput;
         }
     }
@@ -181,16 +170,15 @@ int runReduce(const QStringList& args)
     bool generated = false;
     if (t.context.positional) {
         if (!specials.empty() && t.type.special == 0)
-            return usageError(self, QStringLiteral("--specials needs a type with a special number"));
+            return usageError(call, QStringLiteral("--specials 只用于有特别号码的类型"));
         const QStringList rows = a.value(QStringLiteral("--positions")).split(u'|');
         if (!a.values.contains(QStringLiteral("--positions")) || rows.size() > t.type.mainCount)
-            return usageError(
-                self, QStringLiteral("--positions needs at most %1 rows of digits").arg(t.type.mainCount));
+            return usageError(call, QStringLiteral("--positions 最多 %1 行数字").arg(t.type.mainCount));
         std::vector<std::vector<int>> balls(static_cast<std::size_t>(t.type.mainCount));
         for (qsizetype i = 0; i < rows.size(); ++i) {
             std::vector<int> digits;
             if (!parseList(rows[i], u',', base, base + t.type.poolSize - 1, digits) || !distinct(digits))
-                return usageError(self, QStringLiteral("position %1: distinct digits of the pool").arg(i + 1));
+                return usageError(call, QStringLiteral("第 %1 位：应是号码池中互不相同的数字").arg(i + 1));
             for (const int digit : digits)
                 balls[static_cast<std::size_t>(i)].push_back(digit - base);
         }
@@ -203,18 +191,18 @@ int runReduce(const QStringList& args)
         const int high = base + t.type.poolSize - 1;
         if (!parseList(a.value(QStringLiteral("--numbers")), u',', base, high, numbers)
             || !parseList(a.value(QStringLiteral("--bankers")), u',', base, high, bankers))
-            return usageError(self, QStringLiteral("numbers must lie in %1..%2").arg(base).arg(high));
+            return usageError(call, QStringLiteral("号码应在 %1..%2 之间").arg(base).arg(high));
         std::vector<int> all = numbers;
         all.insert(all.end(), bankers.begin(), bankers.end());
         if (!distinct(all))
-            return usageError(self, QStringLiteral("numbers and bankers must all differ"));
+            return usageError(call, QStringLiteral("号码和胆码不能重复"));
         bool kOk = false, tOk = true;
         const int K = a.value(QStringLiteral("--k")).toInt(&kOk);
         const int T = a.values.contains(QStringLiteral("--t")) ? a.value(QStringLiteral("--t")).toInt(&tOk) : K;
         if (!kOk || !tOk || K < 1 || K > 255 || T < 0 || T > K)
-            return usageError(self, QStringLiteral("--k needs 1..255 and --t 0..K"));
+            return usageError(call, QStringLiteral("--k 取 1..255，--t 取 0..K"));
         if (!specials.empty() && !t.flags.separateSpecialPool)
-            return usageError(self, QStringLiteral("--specials needs a type with its own special pool"));
+            return usageError(call, QStringLiteral("--specials 只用于有单独特别号码池的类型"));
         generated = generator.generate(bytes(numbers), bytes(bankers), K, T, bytes(specials), set);
     }
     if (!generated) {
@@ -285,36 +273,28 @@ bool parseK(const Arguments& a, const TypeAndHistory& t, int& K)
 
 } // namespace
 
-int runSmartPick(const QStringList& args)
+int runSmartPick(const Call& call)
 {
-    const CliCommand& self = commandNamed("smartpick");
-    const Arguments a = parseArguments(args,
-        {QStringLiteral("--numbers"), QStringLiteral("--specials"), QStringLiteral("--count"), QStringLiteral("--k"),
-            QStringLiteral("--seed")},
-        {});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    const Arguments& a = call.args;
     TypeAndHistory t;
-    if (!loadType(a.positional[0], t))
+    if (!loadType(call.arg(0), t))
         return BadInput;
     if (t.context.positional)
-        return usageError(self, QStringLiteral("positional types pick per position in the program"));
+        return usageError(call, QStringLiteral("按位置选号的类型在程序中按位置选号"));
     const int base = t.context.numberBase;
     std::vector<int> numbers, specials;
     if (!parseList(a.value(QStringLiteral("--numbers")), u',', base, base + t.type.poolSize - 1, numbers)
         || !distinct(numbers))
-        return usageError(self, QStringLiteral("--numbers must be distinct numbers of the pool"));
+        return usageError(call, QStringLiteral("--numbers 应是号码池中互不相同的号码"));
     if (!parseList(a.value(QStringLiteral("--specials")), u',', base, base + t.type.special - 1, specials)
         || !distinct(specials) || (!specials.empty() && !t.flags.separateSpecialPool))
-        return usageError(self, QStringLiteral("--specials must be distinct numbers of the type's special pool"));
+        return usageError(call, QStringLiteral("--specials 应是这个类型特别号码池中互不相同的号码"));
     int K = 0;
     if (!parseK(a, t, K))
-        return usageError(self, QStringLiteral("--k needs 1..255"));
+        return usageError(call, QStringLiteral("--k 取 1..255"));
     RandomSource random;
     if (!seedRandom(a, random))
-        return usageError(self, QStringLiteral("--seed needs a whole number 0..4294967295"));
-    if (!a.values.contains(QStringLiteral("--count")))
-        return usageError(self, QStringLiteral("--count is required"));
+        return usageError(call, QStringLiteral("--seed 需要 0..4294967295 之间的整数"));
     int bets = 0;
     if (const SmartPick::Outcome o = SmartPick::parseBetCount(a.value(QStringLiteral("--count")), bets);
         o != SmartPick::Outcome::Ok) {
@@ -336,29 +316,25 @@ int runSmartPick(const QStringList& args)
     return printJson(QJsonObject{{QStringLiteral("count"), rows.size()}, {QStringLiteral("bets"), rows}});
 }
 
-int runColdPick(const QStringList& args)
+int runColdPick(const Call& call)
 {
-    const CliCommand& self = commandNamed("coldpick");
-    const Arguments a
-        = parseArguments(args, {QStringLiteral("--window"), QStringLiteral("--rule"), QStringLiteral("--k")}, {});
-    if (!a.error.isEmpty() || a.positional.size() != 1)
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one data file") : a.error);
+    const Arguments& a = call.args;
     TypeAndHistory t;
-    if (!loadType(a.positional[0], t))
+    if (!loadType(call.arg(0), t))
         return BadInput;
     bool windowOk = false, ruleOk = true;
     const int window = a.value(QStringLiteral("--window")).toInt(&windowOk);
     const int rule = a.values.contains(QStringLiteral("--rule")) ? a.value(QStringLiteral("--rule")).toInt(&ruleOk) : 0;
     if (!windowOk || std::find(std::begin(kColdWindows), std::end(kColdWindows), window) == std::end(kColdWindows))
-        return usageError(self, QStringLiteral("--window is one of 10, 20, 30, 50, 100"));
+        return usageError(call, QStringLiteral("--window 取 10、20、30、50 或 100"));
     if (!ruleOk || std::find(std::begin(kColdMargins), std::end(kColdMargins), rule) == std::end(kColdMargins))
-        return usageError(self, QStringLiteral("--rule is one of 0, 10, 20, 30, 50"));
+        return usageError(call, QStringLiteral("--rule 取 0、10、20、30 或 50"));
     int K = 0;
     if (!parseK(a, t, K))
-        return usageError(self, QStringLiteral("--k needs 1..255"));
+        return usageError(call, QStringLiteral("--k 取 1..255"));
     const ColdSelection cold = coldSelection(t.draws, t.type, t.flags, window, rule);
     if (cold.window <= 0) {
-        err(QStringLiteral("没有历史数据\n"));
+        fileError(QStringLiteral("没有历史数据"), call.arg(0));
         return BadInput;
     }
     QJsonArray selection;

@@ -25,25 +25,19 @@ QString terminalText(QString text)
 
 } // namespace
 
-int runParse(const QStringList& args)
+int runParse(const Call& call)
 {
-    const CliCommand& self = commandNamed("parse");
-    const Arguments a = parseArguments(args, {QStringLiteral("--format")}, {});
-    if (!a.error.isEmpty() || a.positional.size() != 2 || !a.values.contains(QStringLiteral("--format")))
-        return usageError(
-            self, a.error.isEmpty() ? QStringLiteral("expected a data file, --format and a page") : a.error);
-    const DataFileLoad file = loadDataFile(a.positional[0]);
-    if (!file.ok || !file.error.isEmpty()) {
-        err(file.error + u'\n');
+    // A file with a damaged block is refused: what the page adds would be measured against draws that are missing.
+    DataFileLoad file;
+    if (!openDataFile(call.arg(0), file) || !file.error.isEmpty())
         return BadInput;
-    }
-    QFile page(a.positional[1]);
+    QFile page(call.arg(1));
     if (!page.open(QIODevice::ReadOnly)) {
-        err(QStringLiteral("文件无法打开！\n"));
+        fileError(QStringLiteral("文件无法打开！"), call.arg(1), readFailureReason(call.arg(1)));
         return BadInput;
     }
     // The format is stored as GBK in the data file, so it is parsed as those bytes.
-    const QByteArray formatText = toGbk(a.value(QStringLiteral("--format")));
+    const QByteArray formatText = toGbk(call.args.value(QStringLiteral("--format")));
     const ImportFormat format{QByteArrayView(formatText)};
     const TYPESTRUCT& type = file.contents.type;
     const std::vector<NUMSTRUCT>& before = file.contents.draws;
@@ -64,20 +58,20 @@ int runParse(const QStringList& args)
     return Success;
 }
 
-int runUpdate(const QStringList& args)
+int runUpdate(const Call& call)
 {
-    const CliCommand& self = commandNamed("update");
-    const Arguments a = parseArguments(args, {}, {});
-    if (!a.error.isEmpty() || a.positional.isEmpty())
-        return usageError(self, a.error.isEmpty() ? QStringLiteral("expected one or more data files") : a.error);
     DataUpdateEngine engine;
     engine.setMode(DataUpdateEngine::Mode::File);
-    for (const QString& path : a.positional) {
-        // A file whose type cannot be read is passed on anyway: the engine skips it as the program does.
+    bool allRead = true;
+    for (const QString& path : call.args.positional) {
+        // The engine skips a file it cannot read without a word, as the program does; here it is named, and the
+        // run does not count as a success.
         UpdateEntry entry{{}, path};
-        const DataFileLoad load = loadDataFile(path, false);
-        if (load.ok)
+        DataFileLoad load;
+        if (openDataFile(path, load, false))
             entry.type = load.contents.type;
+        else
+            allRead = false;
         engine.enqueue(entry);
     }
     QEventLoop loop;
@@ -89,7 +83,7 @@ int runUpdate(const QStringList& args)
     engine.start();
     loop.exec();
     out(QStringLiteral("\ntotal: %1\n").arg(engine.total()));
-    return Success;
+    return allRead ? Success : BadInput;
 }
 
 } // namespace sarvello::cli

@@ -9,14 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace sarvello::cli {
 
 namespace {
-
-const CliCommand& self()
-{
-    return commandNamed("wheel");
-}
 
 // The tool's log texts end lines with CR LF; a terminal wants LF.
 void log(const QString& text)
@@ -25,14 +22,20 @@ void log(const QString& text)
     out(copy.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-bool loadTable(const Arguments& a, WheelTable& table)
+QString tablePath(const Call& call)
 {
-    const QString path = a.value(QStringLiteral("--table"), WheelTable::defaultPath());
-    if (!table.load(path)) {
-        err(table.errorString() + u'\n');
-        return false;
-    }
-    return true;
+    return call.args.value(QStringLiteral("--table"), WheelTable::defaultPath());
+}
+
+// The table's own reasons are for developers; the user learns which file failed and, when it did not open, why.
+bool loadTable(const QString& path, WheelTable& table)
+{
+    if (table.load(path))
+        return true;
+    const QFileInfo info(path);
+    fileError(QStringLiteral("无法读取旋转矩阵表！"), path,
+        info.isFile() && info.isReadable() ? QString() : readFailureReason(path));
+    return false;
 }
 
 bool parseByte(const QString& text, int low, int& value)
@@ -42,14 +45,17 @@ bool parseByte(const QString& text, int low, int& value)
     return ok && value >= low && value <= 255;
 }
 
-int runWheelInfo(const Arguments& a)
+} // namespace
+
+int runWheelInfo(const Call& call)
 {
-    if (a.positional.size() != 1)
-        return usageError(self(), QStringLiteral("wheel info takes no positional argument"));
+    const QString path = tablePath(call);
     WheelTable table;
+    if (!loadTable(path, table))
+        return BadInput;
     WheelHeader header;
-    if (!loadTable(a, table) || !table.readHeader(header)) {
-        err(table.errorString() + u'\n');
+    if (!table.readHeader(header)) {
+        fileError(QStringLiteral("旋转矩阵表已损坏！"), path);
         return BadInput;
     }
     QJsonArray wheels;
@@ -69,19 +75,23 @@ int runWheelInfo(const Arguments& a)
     return Success;
 }
 
-int runWheelLookup(const Arguments& a)
+int runWheelLookup(const Call& call)
 {
-    if (a.positional.size() != 4)
-        return usageError(self(), QStringLiteral("wheel lookup needs V K T"));
     int v = 0, k = 0, t = 0;
-    if (!parseByte(a.positional[1], 1, v) || !parseByte(a.positional[2], 1, k) || !parseByte(a.positional[3], 1, t))
-        return usageError(self(), QStringLiteral("V, K and T are whole numbers 1..255"));
+    if (!parseByte(call.arg(0), 1, v) || !parseByte(call.arg(1), 1, k) || !parseByte(call.arg(2), 1, t))
+        return usageError(call, QStringLiteral("V、K 和 T 是 1..255 之间的整数"));
+    const QString path = tablePath(call);
     WheelTable table;
-    if (!loadTable(a, table))
+    if (!loadTable(path, table))
         return BadInput;
     WheelBlocks blocks;
     if (!table.lookUp(v, k, t, blocks)) {
-        err(table.errorString() + u'\n');
+        const std::vector<WheelBlocks> listed = table.entries();
+        const bool present = std::any_of(
+            listed.begin(), listed.end(), [&](const WheelBlocks& b) { return b.v == v && b.k == k && b.t == t; });
+        fileError(present ? QStringLiteral("旋转矩阵表中 C(%1,%2,%3) 的矩阵已损坏！").arg(v).arg(k).arg(t)
+                          : QStringLiteral("旋转矩阵表中没有 C(%1,%2,%3) 的矩阵。").arg(v).arg(k).arg(t),
+            path);
         return BadInput;
     }
     QJsonArray list;
@@ -97,21 +107,23 @@ int runWheelLookup(const Arguments& a)
     return Success;
 }
 
-int runWheelBuild(const Arguments& a)
+int runWheelBuild(const Call& call)
 {
-    if (a.positional.size() != 2)
-        return usageError(self(), QStringLiteral("wheel build needs the folder of the text files"));
+    const Arguments& a = call.args;
     int maxV = 0, minV = 0, maxK = 0, maxT = 0;
     if (!parseByte(a.value(QStringLiteral("--maxv")), 1, maxV) || !parseByte(a.value(QStringLiteral("--minv")), 1, minV)
         || !parseByte(a.value(QStringLiteral("--maxk")), 0, maxK)
         || !parseByte(a.value(QStringLiteral("--maxt")), 0, maxT))
-        return usageError(self(), QStringLiteral("--maxv, --minv, --maxk and --maxt need whole numbers up to 255"));
+        return usageError(call, QStringLiteral("--maxv、--minv、--maxk 和 --maxt 需要不大于 255 的整数"));
     if (minV > maxV)
-        return usageError(self(), QStringLiteral("--minv is larger than --maxv"));
-    const QString outPath = a.value(QStringLiteral("--out"));
-    if (outPath.isEmpty())
-        return usageError(self(), QStringLiteral("--out FILE is needed"));
-    QString location = a.positional[1];
+        return usageError(call, QStringLiteral("--minv 大于 --maxv"));
+    const QString outPath = call.arg(0);
+    // Without its folder every row would keep its old blocks or none, and the table would be written for nothing.
+    if (!QFileInfo(call.arg(1)).isDir()) {
+        fileError(QStringLiteral("找不到文本矩阵文件的文件夹！"), call.arg(1));
+        return BadInput;
+    }
+    QString location = call.arg(1);
     if (!location.endsWith(u'/') && !location.endsWith(u'\\'))
         location += u'/';
 
@@ -126,7 +138,7 @@ int runWheelBuild(const Arguments& a)
         const WheelTextResult result = reader.readFrom(location, v, k, t);
         log(QStringLiteral("Open: ") + result.fileName + QStringLiteral("\r\n") + result.logText());
         if (result.status == WheelTextResult::Status::HeaderMismatch) {
-            err(QStringLiteral("sarvello-cli: %1 names another wheel; nothing was written\n").arg(result.fileName));
+            fileError(QStringLiteral("文件中的矩阵与文件名不符，没有写入矩阵表。"), result.fileName);
             return BadInput;
         }
         // A file without a single block would only wipe the row, so the row keeps what it had.
@@ -145,31 +157,14 @@ int runWheelBuild(const Arguments& a)
         }
     }
     if (!writer.save(outPath)) {
-        err(writer.errorString() + u'\n');
+        // A failed save names the file and the reason; the other failures are of values checked above.
+        const QString error = writer.errorString();
+        fileError(
+            error.startsWith(QStringLiteral("无法保存文件")) ? error : QStringLiteral("无法生成旋转矩阵表！"), outPath);
         return BadInput;
     }
     log(QStringLiteral("\r\nSaved %1: %2 wheels\r\n").arg(outPath).arg(writer.size()));
     return Success;
-}
-
-} // namespace
-
-int runWheel(const QStringList& args)
-{
-    const Arguments a = parseArguments(args,
-        {QStringLiteral("--table"), QStringLiteral("--out"), QStringLiteral("--maxv"), QStringLiteral("--minv"),
-            QStringLiteral("--maxk"), QStringLiteral("--maxt")},
-        {});
-    if (!a.error.isEmpty())
-        return usageError(self(), a.error);
-    const QString sub = a.positional.value(0);
-    if (sub == QStringLiteral("info"))
-        return runWheelInfo(a);
-    if (sub == QStringLiteral("lookup"))
-        return runWheelLookup(a);
-    if (sub == QStringLiteral("build"))
-        return runWheelBuild(a);
-    return usageError(self(), QStringLiteral("expected info, lookup or build"));
 }
 
 } // namespace sarvello::cli

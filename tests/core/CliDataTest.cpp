@@ -2,6 +2,7 @@
 
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,7 +56,9 @@ TEST_F(CliDataTest, ExitCodesSeparateUsageFromBadInput)
 
     QByteArray err;
     runProgram(kCli, {QStringLiteral("info"), m_dir.filePath(QStringLiteral("junk.vrd"))}, nullptr, &err);
-    EXPECT_EQ(QString::fromUtf8(err).trimmed(), QStringLiteral("文件无法识别！"));
+    EXPECT_EQ(QString::fromUtf8(err),
+        QStringLiteral("文件无法识别！\n") + QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("junk.vrd")))
+            + u'\n');
 }
 
 TEST_F(CliDataTest, CsvRoundTripThroughImportKeepsSources)

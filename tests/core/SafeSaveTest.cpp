@@ -257,23 +257,22 @@ TEST(SafeSave, CommandLineSavesCutShortKeepTheOldFileAndFail)
             },
             [](const QDir& dir) {
                 return QStringList{QStringLiteral("list"), QStringLiteral("import"),
-                    dir.filePath(QStringLiteral("in.txt")), dir.filePath(QStringLiteral("list.qd")),
-                    QStringLiteral("--type"), dir.filePath(QStringLiteral("ssq.vrd"))};
+                    dir.filePath(QStringLiteral("ssq.vrd")), dir.filePath(QStringLiteral("in.txt")),
+                    dir.filePath(QStringLiteral("list.qd"))};
             }},
         {"list export", "out.txt",
             [&](const QDir& dir) {
                 ssqFile(dir);
                 bets(dir);
                 runProgram(kCli,
-                    {QStringLiteral("list"), QStringLiteral("import"), dir.filePath(QStringLiteral("in.txt")),
-                        dir.filePath(QStringLiteral("list.qd")), QStringLiteral("--type"),
-                        dir.filePath(QStringLiteral("ssq.vrd"))});
+                    {QStringLiteral("list"), QStringLiteral("import"), dir.filePath(QStringLiteral("ssq.vrd")),
+                        dir.filePath(QStringLiteral("in.txt")), dir.filePath(QStringLiteral("list.qd"))});
                 writeFile(dir.filePath(QStringLiteral("out.txt")), "the old text");
             },
             [](const QDir& dir) {
                 return QStringList{QStringLiteral("list"), QStringLiteral("export"),
-                    dir.filePath(QStringLiteral("list.qd")), dir.filePath(QStringLiteral("out.txt")),
-                    QStringLiteral("--type"), dir.filePath(QStringLiteral("ssq.vrd"))};
+                    dir.filePath(QStringLiteral("ssq.vrd")), dir.filePath(QStringLiteral("list.qd")),
+                    dir.filePath(QStringLiteral("out.txt"))};
             }},
         {"wheel build", "whls.vrw",
             [](const QDir& dir) {
@@ -286,10 +285,9 @@ TEST(SafeSave, CommandLineSavesCutShortKeepTheOldFileAndFail)
             },
             [](const QDir& dir) {
                 return QStringList{QStringLiteral("wheel"), QStringLiteral("build"),
-                    dir.filePath(QStringLiteral("wheels")), QStringLiteral("--out"),
-                    dir.filePath(QStringLiteral("whls.vrw")), QStringLiteral("--maxv"), QStringLiteral("7"),
-                    QStringLiteral("--minv"), QStringLiteral("5"), QStringLiteral("--maxk"), QStringLiteral("3"),
-                    QStringLiteral("--maxt"), QStringLiteral("2")};
+                    dir.filePath(QStringLiteral("whls.vrw")), dir.filePath(QStringLiteral("wheels")),
+                    QStringLiteral("--maxv"), QStringLiteral("7"), QStringLiteral("--minv"), QStringLiteral("5"),
+                    QStringLiteral("--maxk"), QStringLiteral("3"), QStringLiteral("--maxt"), QStringLiteral("2")};
             }},
     };
     for (const Command& command : commands) {
@@ -458,6 +456,7 @@ TEST_F(DamagedFileSave, ImportCsvRefusesTheFile)
     EXPECT_EQ(runProgram(kCli, {QStringLiteral("import-csv"), path(), m_dir.filePath(QStringLiteral("in.csv"))},
                   nullptr, &err),
         1);
-    EXPECT_EQ(QString::fromUtf8(err), QStringLiteral("文件数据损坏！\n"));
+    EXPECT_EQ(QString::fromUtf8(err),
+        QStringLiteral("文件数据损坏！\n%1\n没有写入。\n").arg(QDir::toNativeSeparators(path())));
     EXPECT_TRUE(snapshot(m_dir.path()) == before);
 }

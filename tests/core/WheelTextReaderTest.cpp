@@ -141,9 +141,9 @@ TEST(WheelCommands, BuildInfoAndLookUp)
     ASSERT_TRUE(writeFile(source + QStringLiteral("/C_5_3_2.txt"), "C(5,3,2)<=4\n1 2 3\n1 4 5\n2 3 4\n2 3 5\n"));
     ASSERT_TRUE(writeFile(source + QStringLiteral("/5-4-2-4.txt"), "1 2 3 4\n1 2 3 5\n1 2 4 5\n"));
     ASSERT_TRUE(writeFile(source + QStringLiteral("/C_5_4_3.txt"), "C(5,4,3)<=7\n1 2 3 4\n"));
-    const QStringList build{QStringLiteral("wheel"), QStringLiteral("build"), source, QStringLiteral("--out"), table,
-        QStringLiteral("--maxv"), QStringLiteral("5"), QStringLiteral("--minv"), QStringLiteral("5"),
-        QStringLiteral("--maxk"), QStringLiteral("4"), QStringLiteral("--maxt"), QStringLiteral("3")};
+    const QStringList build{QStringLiteral("wheel"), QStringLiteral("build"), table, source, QStringLiteral("--maxv"),
+        QStringLiteral("5"), QStringLiteral("--minv"), QStringLiteral("5"), QStringLiteral("--maxk"),
+        QStringLiteral("4"), QStringLiteral("--maxt"), QStringLiteral("3")};
     QByteArray out;
     ASSERT_EQ(runProgram(cli, build, &out), 0) << out.constData();
     const QString log = QString::fromUtf8(out);

@@ -537,8 +537,8 @@ private slots:
         QByteArray out;
         QByteArray err;
         const int code = test::runProgram(QStringLiteral(SARVELLO_BINARY_DIR "/bin/sarvello-cli"),
-            {QStringLiteral("list"), QStringLiteral("pdf"), data + QStringLiteral("sample-ssq.qd"), pdf,
-                QStringLiteral("--type"), data + QStringLiteral("sample-ssq.vrd")},
+            {QStringLiteral("list"), QStringLiteral("pdf"), data + QStringLiteral("sample-ssq.vrd"),
+                data + QStringLiteral("sample-ssq.qd"), pdf},
             &out, &err);
         QCOMPARE(code, 0);
         // 72 bets, 63 lines to an A4 page.

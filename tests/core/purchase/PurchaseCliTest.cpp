@@ -3,6 +3,7 @@
 
 #include "PurchaseFixtures.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,18 +28,15 @@ TEST(PurchaseCli, ImportCheckExport)
 
     QByteArray out;
     QByteArray err;
-    ASSERT_EQ(
-        runProgram(kCli, {QStringLiteral("list"), QStringLiteral("import"), txt, qd, QStringLiteral("--type"), vrd},
-            &out, &err),
-        0)
+    ASSERT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("import"), vrd, txt, qd}, &out, &err), 0)
         << err.toStdString();
     EXPECT_EQ(out, "bets: 3\n");
     ASSERT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("info"), qd}, &out, &err), 0);
     EXPECT_TRUE(out.startsWith("bets: 3\nnumberBlock: 18 bytes\nspecialBlock: 3 bytes\n")) << out.toStdString();
 
     ASSERT_EQ(runProgram(kCli,
-                  {QStringLiteral("list"), QStringLiteral("check"), qd, QStringLiteral("--type"), vrd,
-                      QStringLiteral("--issue"), QStringLiteral("2025087")},
+                  {QStringLiteral("list"), QStringLiteral("check"), vrd, qd, QStringLiteral("--issue"),
+                      QStringLiteral("2025087")},
                   &out, &err),
         0)
         << err.toStdString();
@@ -48,19 +46,14 @@ TEST(PurchaseCli, ImportCheckExport)
         "  1   5  12  23  30  33  +  7 \t\t\n");
 
     const QString exported = dir.filePath(QStringLiteral("out.txt"));
-    ASSERT_EQ(runProgram(kCli,
-                  {QStringLiteral("list"), QStringLiteral("export"), qd, exported, QStringLiteral("--type"), vrd}, &out,
-                  &err),
-        0);
+    ASSERT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("export"), vrd, qd, exported}, &out, &err), 0);
     EXPECT_TRUE(readFile(exported).contains("\r\n02 03 04 09 13 17   +01\r\n"));
 
     // Bad input is refused with the program's message and a failing exit code.
     ASSERT_TRUE(writeFile(qd, QByteArray(60, 'q')));
     EXPECT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("info"), qd}, &out, &err), 1);
-    EXPECT_TRUE(err.contains("打开文件失败！")) << err.toStdString();
-    EXPECT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("check"), txt, QStringLiteral("--type"), vrd},
-                  &out, &err),
-        2);
+    EXPECT_EQ(QString::fromUtf8(err), QStringLiteral("打开文件失败！\n") + QDir::toNativeSeparators(qd) + u'\n');
+    EXPECT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("check"), vrd, txt}, &out, &err), 2);
     EXPECT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("shuffle")}, &out, &err), 2);
 }
 

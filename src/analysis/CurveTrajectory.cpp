@@ -1,5 +1,7 @@
 #include "analysis/CurveTrajectory.h"
 
+#include "core/LotteryKind.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -132,8 +134,7 @@ double curveSum(std::span<const std::complex<double>> transform, long long x, in
 
 int curveSpecialHigh(const AnalysisType& type)
 {
-    const bool ownPool = type.kind == 1 || type.kind == 3 || type.kind == 4 || type.kind == 5;
-    return type.numberBase + (ownPool ? type.special : type.poolSize) - 1;
+    return type.numberBase + (hasOwnSpecialPool(type.kind) ? type.special : type.poolSize) - 1;
 }
 
 bool completeCurveSelection(const AnalysisType& type, RandomSource& random, NextDrawSelection& selection, bool* changed)

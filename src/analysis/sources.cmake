@@ -1,4 +1,4 @@
-# The core files of this folder (Qt Core and Network only); its widgets are listed in ui/sources.cmake.
+# The core files of this folder (Qt Core and Network only); its widgets are the files of ui/.
 list(APPEND SARVELLO_CORE_SOURCES
     analysis/AnalysisType.h
     analysis/AnalysisType.cpp

@@ -1,9 +1,9 @@
 #include "cli/CliCommand.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/DrawCsv.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 
 #include <QFile>
 #include <QJsonArray>

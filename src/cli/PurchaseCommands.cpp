@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
+#include "core/LotteryKind.h"
 #include "purchase/PrizeCheck.h"
 #include "purchase/PurchaseCells.h"
 #include "purchase/PurchaseFileReader.h"

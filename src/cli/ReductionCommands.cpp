@@ -1,8 +1,8 @@
 #include "cli/CliCommand.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/DrawRules.h"
+#include "core/LotteryKind.h"
 #include "core/RandomSource.h"
 #include "reduction/CombinationMetrics.h"
 #include "reduction/FilterEngine.h"

@@ -1,8 +1,8 @@
 #include "cli/CliCommand.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataDirectory.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 #include "core/TypeProperties.h"
 
 #include <QDir>

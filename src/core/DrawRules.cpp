@@ -30,17 +30,16 @@ bool checkDraw(const TYPESTRUCT& type, NUMSTRUCT& draw, const KindFlags& flags)
         if (!inPool(draw.numbers[i], type.poolSize))
             return false;
     }
-    // Kinds 1, 3, 4 and 5 draw the special number from a pool of its own, whose size is `special`.
-    const bool ownSpecialPool = type.kind == 1 || type.kind == 3 || type.kind == 4 || type.kind == 5;
-    if (ownSpecialPool) {
+    const std::optional<LotteryKind> kind = lotteryKind(type.kind);
+    if (hasOwnSpecialPool(type.kind)) {
         if (!inPool(draw.specialNumber, type.special))
             return false;
     } else if (type.special != 0 && !inPool(draw.specialNumber, type.poolSize)) {
         return false;
     }
-    if (type.kind != 2 && !sortAndCheckDistinct(draw.numbers, count, false) && flags.repeatsAllowed == 0)
+    if (kind != LotteryKind::Digits && !sortAndCheckDistinct(draw.numbers, count, false) && flags.repeatsAllowed == 0)
         return false;
-    if (type.kind != 0)
+    if (kind != LotteryKind::Lotto)
         return true;
     if (type.special != 0) {
         for (int i = 0; i < count; ++i) {

@@ -4,40 +4,51 @@
 
 namespace sarvello {
 
-std::optional<LotteryKind> lotteryKind(uint8_t stored)
+std::optional<LotteryKind> lotteryKind(int stored)
 {
-    if (stored > static_cast<uint8_t>(LotteryKind::Positional))
+    if (stored < 0 || stored > static_cast<int>(LotteryKind::Positional))
         return std::nullopt;
     return static_cast<LotteryKind>(stored);
 }
 
+bool hasOwnSpecialPool(int kind)
+{
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
+    case LotteryKind::GoldSilver:
+    case LotteryKind::TwoStep:
+    case LotteryKind::SuperLotto:
+        return true;
+    default:
+        return false;
+    }
+}
+
 KindFlags deriveKindFlags(uint8_t kind, const KindFlags& previous)
 {
-    switch (kind) {
-    case 0:
+    const std::optional<LotteryKind> known = lotteryKind(kind);
+    if (!known)
+        return previous;
+    switch (*known) {
+    case LotteryKind::Lotto:
         return {0, 0, 0, 0, 1};
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-        return {1, 0, 1, 0, 1};
-    case 2:
+    case LotteryKind::Digits:
         return {0, 1, 1, 1, 0};
-    case 6:
+    case LotteryKind::Positional:
         return {0, 1, 1, 1, 1};
     default:
-        return previous;
+        return {1, 0, 1, 0, 1};
     }
 }
 
 QString mainNumbersCaption(uint8_t kind)
 {
-    switch (kind) {
-    case 1:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
         return QStringLiteral("红色球");
-    case 3:
+    case LotteryKind::GoldSilver:
         return QStringLiteral("银球");
-    case 4:
+    case LotteryKind::TwoStep:
         return QStringLiteral("一步区");
     default:
         return QStringLiteral("正选号码");
@@ -46,12 +57,12 @@ QString mainNumbersCaption(uint8_t kind)
 
 QString specialNumberCaption(uint8_t kind)
 {
-    switch (kind) {
-    case 1:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
         return QStringLiteral("蓝色球");
-    case 3:
+    case LotteryKind::GoldSilver:
         return QStringLiteral("金球");
-    case 4:
+    case LotteryKind::TwoStep:
         return QStringLiteral("二步区");
     default:
         return QStringLiteral("特别号");

@@ -20,8 +20,11 @@ enum class LotteryKind : uint8_t {
     Positional = 6, // accepted from files only: one number 1..pool per position
 };
 
-// The kind of a stored kind byte, or nothing for an unknown one.
-std::optional<LotteryKind> lotteryKind(uint8_t stored);
+// The kind of a stored kind byte (or a kind chosen on a page), or nothing for an unknown one.
+std::optional<LotteryKind> lotteryKind(int stored);
+
+// Whether the kind draws its special number from a pool of its own, whose size is the type's `special`.
+bool hasOwnSpecialPool(int kind);
 
 // The flags that follow from a type's kind.
 struct KindFlags {

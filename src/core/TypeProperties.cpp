@@ -1,8 +1,8 @@
 #include "core/TypeProperties.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 #include "core/TypeCatalogue.h"
 
 #include <QDir>
@@ -36,14 +36,14 @@ KindSetup fixedKind(int pool, int main)
 // The special field of the kinds with a pool of their own is the size of that pool.
 int separateSpecialPool(int kind)
 {
-    switch (kind) {
-    case 1:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
         return 16;
-    case 3:
+    case LotteryKind::GoldSilver:
         return 18;
-    case 4:
+    case LotteryKind::TwoStep:
         return 32;
-    case 5:
+    case LotteryKind::SuperLotto:
         return 12;
     default:
         return 0;
@@ -76,14 +76,14 @@ TYPESTRUCT newTypeDefaults()
 
 KindSetup kindSetup(int kind)
 {
-    switch (kind) {
-    case 1:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
         return fixedKind(33, 6);
-    case 3:
+    case LotteryKind::GoldSilver:
         return fixedKind(45, 5);
-    case 4:
+    case LotteryKind::TwoStep:
         return fixedKind(36, 4);
-    case 5:
+    case LotteryKind::SuperLotto:
         return fixedKind(35, 5);
     default:
         break;
@@ -93,7 +93,7 @@ KindSetup kindSetup(int kind)
     setup.mainEnabled = true;
     setup.specialEnabled = true;
     setup.poolEnabled = true;
-    if (kind == 2) {
+    if (lotteryKind(kind) == LotteryKind::Digits) {
         setup.poolRange = QStringLiteral("(00..00 - 99..99)");
         setup.mainLabel = QStringLiteral("位数：");
         setup.poolSize = 10;
@@ -130,14 +130,14 @@ TypePageCheck checkTypePage(
         checked.kind = static_cast<uint8_t>(input.kind);
     }
     // A kind no page button offers (a type made elsewhere) keeps its numbers as stored.
-    if (checked.kind <= 5) {
+    if (const std::optional<LotteryKind> kind = lotteryKind(checked.kind); kind && kind != LotteryKind::Positional) {
         if (const int specialPool = separateSpecialPool(checked.kind); specialPool != 0) {
             const KindSetup fixed = kindSetup(checked.kind);
             checked.poolSize = static_cast<uint8_t>(fixed.poolSize);
             checked.mainCount = static_cast<uint8_t>(fixed.mainCount);
             checked.special = static_cast<uint8_t>(specialPool);
         } else {
-            checked.poolSize = static_cast<uint8_t>(checked.kind == 2 ? 10 : input.poolSize);
+            checked.poolSize = static_cast<uint8_t>(kind == LotteryKind::Digits ? 10 : input.poolSize);
             checked.mainCount = static_cast<uint8_t>(input.mainCount);
             checked.special = input.special ? 1 : 0;
         }
@@ -167,7 +167,8 @@ QString freeTypeFileName(const QString& dataDir, const QString& name)
 
 int drawsOutsideType(const TYPESTRUCT& before, const TYPESTRUCT& after, const std::vector<NUMSTRUCT>& draws)
 {
-    if ((after.kind != 0 && after.kind != 2) || after.kind != before.kind)
+    const std::optional<LotteryKind> kind = lotteryKind(after.kind);
+    if ((kind != LotteryKind::Lotto && kind != LotteryKind::Digits) || after.kind != before.kind)
         return 0;
     const bool fewerNumbers = after.mainCount < before.mainCount;
     const bool smallerPool = after.poolSize < before.poolSize;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LotteryKind.h"
 #include "core/DataFileReader.h"
+#include "core/LotteryKind.h"
 #include "core/Records.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "shell/CMainFrame.h"
 
-#include "core/LotteryKind.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 #include "history/ui/CTypeManDlg.h"
 #include "history/ui/CTypePropertySheet.h"
 #include "history/ui/TypeDialogRunner.h"

@@ -2,10 +2,10 @@
 
 #include "controls/ui/BusyCursor.h"
 #include "controls/ui/ListFonts.h"
-#include "core/LotteryKind.h"
 #include "core/DataDirectory.h"
 #include "core/DataFileReader.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 #include "core/Prompt.h"
 #include "core/RandomSource.h"
 #include "core/RecentFileList.h"

@@ -1,7 +1,7 @@
-#include "core/LotteryKind.h"
 #include "core/DataDirectory.h"
 #include "core/GbkText.h"
 #include "core/Gzip.h"
+#include "core/LotteryKind.h"
 #include "core/RandomSource.h"
 
 #include "support/PromptRecorder.h"

@@ -1,8 +1,8 @@
 #include "core/TypeCatalogue.h"
 #include "core/ByteOrder.h"
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 
 #include "support/TestFiles.h"
 

@@ -1,8 +1,8 @@
 #include "core/TypeProperties.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 #include "core/TypeCatalogue.h"
 
 #include "support/TestFiles.h"

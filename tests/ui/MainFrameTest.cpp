@@ -1,8 +1,8 @@
 #include "shell/CMainFrame.h"
 #include "shell/ViewTable.h"
 
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
+#include "core/LotteryKind.h"
 #include "core/RecentFileList.h"
 #include "core/RecentTypeList.h"
 #include "history/HistoryModel.h"

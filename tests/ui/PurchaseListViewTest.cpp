@@ -1,8 +1,8 @@
 #include "purchase/ui/CLSPurchaseListView.h"
 
 #include "controls/ui/CLockableHeader.h"
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
+#include "core/LotteryKind.h"
 #include "history/ui/TypeDialogRunner.h"
 #include "purchase/PurchaseListPrinter.h"
 #include "purchase/PurchaseModel.h"

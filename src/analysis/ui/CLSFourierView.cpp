@@ -26,16 +26,16 @@ namespace {
 // "显示正选号" / "显示特别号" by kind; the menu has no texts of its own for kind 4.
 std::pair<QString, QString> showCaptions(int kind, bool bar)
 {
-    switch (kind) {
-    case 1:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
         return {QStringLiteral("显示红球"), QStringLiteral("显示蓝球")};
-    case 3:
+    case LotteryKind::GoldSilver:
         return {QStringLiteral("显示银球"), QStringLiteral("显示金球")};
-    case 4:
+    case LotteryKind::TwoStep:
         if (bar)
             return {QStringLiteral("显示一步区"), QStringLiteral("显示二步区")};
         break;
-    case 5:
+    case LotteryKind::SuperLotto:
         return {QStringLiteral("显示前区"), QStringLiteral("显示后区")};
     default:
         break;

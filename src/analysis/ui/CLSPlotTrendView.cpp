@@ -27,12 +27,12 @@ namespace {
 // The captions of the two pools of a separate special pool, by kind: menu texts and bar texts.
 std::pair<QString, QString> poolCaptions(int kind)
 {
-    switch (kind) {
-    case 3:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::GoldSilver:
         return {QStringLiteral("银球"), QStringLiteral("金球")};
-    case 4:
+    case LotteryKind::TwoStep:
         return {QStringLiteral("一步区"), QStringLiteral("二步区")};
-    case 5:
+    case LotteryKind::SuperLotto:
         return {QStringLiteral("前区"), QStringLiteral("后区")};
     default:
         return {QStringLiteral("红球"), QStringLiteral("蓝球")};

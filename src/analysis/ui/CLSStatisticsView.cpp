@@ -92,12 +92,12 @@ private:
 
 QString includeSpecialText(int kind)
 {
-    switch (kind) {
-    case 1:
+    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
+    case LotteryKind::DoubleColour:
         return QStringLiteral("统计包括蓝球");
-    case 3:
+    case LotteryKind::GoldSilver:
         return QStringLiteral("统计包括金球");
-    case 4:
+    case LotteryKind::TwoStep:
         return QStringLiteral("统计包括二步区");
     default:
         return QStringLiteral("统计特别号");

@@ -1,7 +1,7 @@
 #include "history/ui/CTypeInfoPage.h"
 
-#include "core/LotteryKind.h"
 #include "core/GbkText.h"
+#include "core/LotteryKind.h"
 #include "core/TypeCatalogue.h"
 
 #include <QButtonGroup>

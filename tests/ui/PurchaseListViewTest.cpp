@@ -415,15 +415,7 @@ private slots:
         const uint8_t table[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
         const uint8_t banker[] = {33};
         const uint8_t specials[] = {16, 9};
-        BetSource source;
-        source.k = 5;
-        source.betTable = table;
-        source.betTotal = 3;
-        source.f = 1;
-        source.fixedNumbers = banker;
-        source.specialCandidates = specials;
-        source.specialCount = 2;
-        source.useSpecials = 1;
+        const BetSource source = test::resultSource(table, 5, banker, specials);
         QCOMPARE(doc()->addResultList({{2, 0}, {0, -1}}, source), 2);
         QCOMPARE(view->model()->rowCount(), 202);
         QCOMPARE(bar<QLabel>(view, "totalAmount")->text(), QStringLiteral("404"));

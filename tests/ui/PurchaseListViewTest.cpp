@@ -1,20 +1,18 @@
 #include "purchase/ui/CLSPurchaseListView.h"
 
 #include "controls/ui/CLockableHeader.h"
-#include "core/LotteryKind.h"
 #include "core/DataFile.h"
-#include "history/ui/TypeDialogRunner.h"
+#include "core/LotteryKind.h"
 #include "purchase/PurchaseListPrinter.h"
 #include "purchase/PurchaseModel.h"
 #include "purchase/ui/CPurchaseBingoDlg.h"
-#include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
-#include "shell/WelcomeDialog.h"
 
 #include "purchase/PurchaseFixtures.h"
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
 
@@ -137,20 +135,9 @@ class PurchaseListViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        // A first start offers the type list; the tests open their type themselves.
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
-    void init()
-    {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
-    }
+    void init() { test::makeFolders(m_data, &m_other); }
 
     void cleanup()
     {

@@ -1,4 +1,4 @@
-#include "BenchTypes.h"
+#include "support/BenchData.h"
 
 #include "core/DataFile.h"
 

@@ -1,28 +1,20 @@
 // The golden section, the curve trajectory and the probability chart on 65,535 draws: opening each to a painted
 // first page, a repaint during a curve drag, and the computations behind them. Runs on the offscreen platform.
 
+#include "support/BenchProgram.h"
+
 #include "analysis/CurveTrajectory.h"
 #include "analysis/GoldenSection.h"
 #include "analysis/ProbabilityCounts.h"
 #include "analysis/ui/CLSFourierView.h"
 #include "analysis/ui/CLSGailvtuView.h"
 #include "analysis/ui/CLSGoldDivView.h"
-#include "core/DataFile.h"
 #include "core/DrawHistory.h"
 #include "core/TypeContext.h"
-#include "history/ui/TypeDialogRunner.h"
-#include "shell/CMainFrame.h"
-#include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
-#include "shell/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSettings>
-#include <QTemporaryDir>
-
-#include <cstring>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -30,70 +22,16 @@ using namespace sarvello;
 
 namespace {
 
-constexpr int kDraws = 65535;
-
-std::vector<NUMSTRUCT> history()
-{
-    std::vector<NUMSTRUCT> draws(kDraws);
-    uint32_t state = 12345;
-    for (int i = 0; i < kDraws; ++i) {
-        NUMSTRUCT& d = draws[static_cast<std::size_t>(i)];
-        d.issue = static_cast<uint64_t>(1000 + i / 150) * 1000 + static_cast<uint64_t>(1 + i % 150);
-        uint8_t picked = 0;
-        for (int j = 0; j < 6; ++j) {
-            state = state * 214013u + 2531011u;
-            picked = static_cast<uint8_t>(picked + 1 + (state >> 16) % 4);
-            d.numbers[j] = picked;
-        }
-        d.specialNumber = static_cast<uint8_t>(1 + i % 16);
-    }
-    return draws;
-}
-
 // The program with a 33/6/16 type of 65,535 draws open, and a selection of six numbers and a special.
-class Program {
+class Program : public bench::LongHistoryProgram {
 public:
-    Program()
+    void resetSelection() { selectSixAndSpecial(); }
+    const NextDrawSelection& selection() { return document().nextDrawSelection().selection(); }
+    AnalysisType type()
     {
-        qputenv("SARVELLO_DATA_DIR", m_dir.path().toLocal8Bit());
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-        TYPESTRUCT type{};
-        std::strncpy(type.name, "ssq", sizeof type.name - 1);
-        type.kind = 1;
-        type.poolSize = 33;
-        type.mainCount = 6;
-        type.special = 16;
-        const QString path = m_dir.filePath(QStringLiteral("big.vrd"));
-        if (!saveDataFile(path, type, {}, history()).isEmpty())
-            std::abort();
-        m_app = std::make_unique<CVornelApp>(
-            std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
-        if (!m_app->initInstance({QStringLiteral("sarvello")}) || !m_app->openDocumentFile(path))
-            std::abort();
-        resetSelection();
-    }
-    void resetSelection()
-    {
-        NextDrawSelection s;
-        for (int v : {3, 8, 15, 21, 27, 33})
-            s.main[s.mainCount++] = static_cast<int8_t>(v);
-        s.special[0] = 9;
-        s.specialCount = 1;
-        m_app->document()->nextDrawSelection().setSelection(s);
-    }
-    const NextDrawSelection& selection() { return m_app->document()->nextDrawSelection().selection(); }
-    ViewContext context() { return ViewContext{*m_app->document(), *m_app->frame()}; }
-    const std::vector<NUMSTRUCT>& draws() { return m_app->document()->draws().draws(); }
-    AnalysisType type() const
-    {
-        const TypeContext& open = m_app->document()->typeContext();
+        const TypeContext& open = document().typeContext();
         return AnalysisType::of(open.type(), open.flags());
     }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<CVornelApp> m_app;
 };
 
 Program& program()
@@ -102,20 +40,9 @@ Program& program()
     return p;
 }
 
-// Made, laid out for 1200 x 800, scrolled to the newest draws and painted once.
 template <typename View> void BM_OpenToFirstPage(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto view = std::make_unique<View>(program().context());
-        view->resize(1200, 800);
-        view->show();
-        view->scrollToNewest();
-        const QImage shot = view->grab().toImage();
-        benchmark::DoNotOptimize(shot.constBits());
-        state.PauseTiming();
-        view.reset();
-        state.ResumeTiming();
-    }
+    bench::openToFirstPage<View>(state, program());
 }
 BENCHMARK(BM_OpenToFirstPage<CLSGoldDivView>)->Name("BM_GoldenOpenToFirstPage")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToFirstPage<CLSFourierView>)->Name("BM_CurveOpenToFirstPage")->Unit(benchmark::kMillisecond);
@@ -216,13 +143,5 @@ BENCHMARK(BM_CurveSubstepsZoom10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    program();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWidgetBenchmarks(argc, argv, [] { program(); });
 }

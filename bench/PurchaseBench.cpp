@@ -1,4 +1,4 @@
-#include "BenchTypes.h"
+#include "support/BenchData.h"
 
 #include "purchase/PrizeCheck.h"
 #include "purchase/PurchaseFileReader.h"
@@ -15,38 +15,7 @@ using namespace sarvello;
 
 namespace {
 
-// Every six-number bet of 1..33 (1,107,568 of them), each with one special of 1..16: a full reduction of the
-// six-from-33 game.
-struct FullReduction {
-    std::vector<uint8_t> table;
-    std::vector<uint8_t> candidates;
-    ResultRows rows;
-    BetSource source;
-
-    FullReduction()
-    {
-        uint8_t c[6];
-        for (c[0] = 1; c[0] <= 28; ++c[0])
-            for (c[1] = c[0] + 1; c[1] <= 29; ++c[1])
-                for (c[2] = c[1] + 1; c[2] <= 30; ++c[2])
-                    for (c[3] = c[2] + 1; c[3] <= 31; ++c[3])
-                        for (c[4] = c[3] + 1; c[4] <= 32; ++c[4])
-                            for (c[5] = c[4] + 1; c[5] <= 33; ++c[5])
-                                table.insert(table.end(), c, c + 6);
-        for (uint8_t s = 1; s <= 16; ++s)
-            candidates.push_back(s);
-        const auto total = static_cast<int32_t>(table.size() / 6);
-        rows.reserve(static_cast<std::size_t>(total));
-        for (int32_t i = 0; i < total; ++i)
-            rows.push_back({i, i % 16});
-        source.k = 6;
-        source.betTable = table.data();
-        source.betTotal = total;
-        source.specialCandidates = candidates.data();
-        source.specialCount = 16;
-        source.useSpecials = 1;
-    }
-};
+using bench::FullReduction;
 
 const FullReduction& reduction()
 {

@@ -1,5 +1,6 @@
 #include "analysis/CurveTrajectory.h"
 
+#include "analysis/TrendChart.h"
 #include "core/LotteryKind.h"
 
 #include <algorithm>
@@ -14,16 +15,6 @@ namespace {
 int8_t byteOf(int v)
 {
     return static_cast<int8_t>(v);
-}
-
-// ⌊n × rand / 32767⌋, drawing again on n.
-int drawBelow(RandomSource& random, int n)
-{
-    for (;;) {
-        const int r = static_cast<int>(static_cast<long long>(n) * random.next() / RandomSource::kMax);
-        if (r != n)
-            return r;
-    }
 }
 
 bool holdsMain(const AnalysisType& type, const NextDrawSelection& s, int v)
@@ -153,7 +144,7 @@ bool completeCurveSelection(const AnalysisType& type, RandomSource& random, Next
             if (!empty(i))
                 continue;
             for (;;) {
-                const int v = drawBelow(random, type.poolSize) + type.numberBase;
+                const int v = random.below(type.poolSize) + type.numberBase;
                 if (type.repeatsAllowed || !holdsMain(type, s, v)) {
                     s.main[i] = byteOf(v);
                     break;
@@ -168,23 +159,7 @@ bool completeCurveSelection(const AnalysisType& type, RandomSource& random, Next
         if (!type.repeatsAllowed && type.poolSize < n)
             return false;
         for (int i = count; i < n; ++i) {
-            bool again = true;
-            while (again) {
-                again = false;
-                const int v = drawBelow(random, type.poolSize) + type.numberBase;
-                s.main[i] = byteOf(v);
-                for (int j = 0; j < i; ++j) {
-                    if (v < s.main[j]) {
-                        std::copy_backward(s.main + j, s.main + i, s.main + i + 1);
-                        s.main[j] = byteOf(v);
-                        break;
-                    }
-                    if (!type.repeatsAllowed && v == s.main[j]) {
-                        again = true;
-                        break;
-                    }
-                }
-            }
+            drawMainSlot(type, random, s, i, true);
             drew = true;
         }
     }
@@ -197,7 +172,7 @@ bool completeCurveSelection(const AnalysisType& type, RandomSource& random, Next
         if (e <= 0 || freeValues == 0)
             return false;
         for (;;) {
-            const int r = drawBelow(random, type.poolSize);
+            const int r = random.below(type.poolSize);
             if (r >= e)
                 continue;
             const int v = r + type.numberBase;

@@ -203,19 +203,26 @@ void clearSelection(NextDrawSelection& selection)
     selection = NextDrawSelection{};
 }
 
-namespace {
-
-// ⌊n × rand / 32767⌋, drawing again on n.
-int drawBelow(RandomSource& random, int n)
+void drawMainSlot(const AnalysisType& type, RandomSource& random, NextDrawSelection& s, int i, bool ascending)
 {
-    for (;;) {
-        const int r = static_cast<int>(static_cast<int64_t>(n) * random.next() / RandomSource::kMax);
-        if (r != n)
-            return r;
+    bool again = true;
+    while (again) {
+        again = false;
+        const int v = random.below(type.poolSize) + type.numberBase;
+        s.main[i] = byteOf(v);
+        for (int j = 0; j < i; ++j) {
+            if (ascending && v < s.main[j]) {
+                std::copy_backward(s.main + j, s.main + i, s.main + i + 1);
+                s.main[j] = byteOf(v);
+                break;
+            }
+            if (!type.repeatsAllowed && v == s.main[j]) {
+                again = true;
+                break;
+            }
+        }
     }
 }
-
-} // namespace
 
 bool randomSelection(const AnalysisType& type, RandomSource& random, NextDrawSelection& selection)
 {
@@ -227,29 +234,12 @@ bool randomSelection(const AnalysisType& type, RandomSource& random, NextDrawSel
         return false;
     NextDrawSelection s;
     s.mainCount = n;
-    for (int i = 0; i < n; ++i) {
-        bool again = true;
-        while (again) {
-            again = false;
-            const int v = drawBelow(random, type.poolSize) + type.numberBase;
-            s.main[i] = byteOf(v);
-            for (int j = 0; j < i; ++j) {
-                if (!type.positional && v < s.main[j]) {
-                    std::copy_backward(s.main + j, s.main + i, s.main + i + 1);
-                    s.main[j] = byteOf(v);
-                    break;
-                }
-                if (!type.repeatsAllowed && v == s.main[j]) {
-                    again = true;
-                    break;
-                }
-            }
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        drawMainSlot(type, random, s, i, !type.positional);
     if (type.hasSpecial()) {
         s.specialCount = 1;
         for (;;) {
-            const int v = drawBelow(random, specialPool) + type.numberBase;
+            const int v = random.below(specialPool) + type.numberBase;
             s.special[0] = byteOf(v);
             if (type.specialApart || std::find(s.main, s.main + n, v) == s.main + n)
                 break;

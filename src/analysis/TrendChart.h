@@ -98,5 +98,8 @@ void clearSelection(NextDrawSelection& selection);
 // "随机预测": a random selection of mainCount main numbers (ascending and distinct unless the kind says otherwise)
 // and, when the type has one, a special number. False, leaving the selection as it was, when the pool cannot hold it.
 bool randomSelection(const AnalysisType& type, RandomSource& random, NextDrawSelection& selection);
+// Draws main slot `i` of `selection` at random, the slots before it drawn already: again while the number repeats one
+// of them (unless the kind allows repeats), and with `ascending` moved in among them so that they stay in order.
+void drawMainSlot(const AnalysisType& type, RandomSource& random, NextDrawSelection& selection, int i, bool ascending);
 
 } // namespace sarvello

@@ -20,6 +20,24 @@ QString commit(const QString& path, const QByteArray& bytes, QString* detail)
     return QStringLiteral("无法保存文件");
 }
 
+// Lets `write` put the header `written` and what goes with it into `bytes` (which may hold the start of the file
+// already), then puts them in place of the file at `path`; once the file is saved `type` becomes `written`.
+template <typename Write>
+QString writeAndCommit(
+    const QString& path, QByteArray& bytes, TYPESTRUCT& type, TYPESTRUCT written, QString* detail, Write write)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    DataFileWriter writer(buffer);
+    if (!write(writer, written))
+        return writer.errorString();
+    buffer.close();
+    QString error = commit(path, bytes, detail);
+    if (error.isEmpty())
+        type = written;
+    return error;
+}
+
 } // namespace
 
 DataFileLoad loadDataFile(const QString& path, bool withSources)
@@ -52,17 +70,9 @@ QString saveDataFile(const QString& path, TYPESTRUCT& type, const UpdateSources&
     const std::vector<NUMSTRUCT>& draws, QString* detail)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadWrite);
-    DataFileWriter writer(buffer);
-    TYPESTRUCT written = type;
-    if (!writer.writeHeaderAndSources(written, sources) || !writer.writeDraws(written, draws))
-        return writer.errorString();
-    buffer.close();
-    const QString error = commit(path, bytes, detail);
-    if (error.isEmpty())
-        type = written;
-    return error;
+    return writeAndCommit(path, bytes, type, type, detail, [&](DataFileWriter& writer, TYPESTRUCT& written) {
+        return writer.writeHeaderAndSources(written, sources) && writer.writeDraws(written, draws);
+    });
 }
 
 QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vector<NUMSTRUCT>& draws, QString* detail)
@@ -95,16 +105,8 @@ QString updateDrawsInFile(const QString& path, TYPESTRUCT& type, const std::vect
         bytes.replace(kUrlBlockOffset, stored.urlBlockSize, packed);
         written.urlBlockSize = static_cast<uint16_t>(packed.size());
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadWrite);
-    DataFileWriter writer(buffer);
-    if (!writer.writeDraws(written, draws))
-        return writer.errorString();
-    buffer.close();
-    const QString error = commit(path, bytes, detail);
-    if (error.isEmpty())
-        type = written;
-    return error;
+    return writeAndCommit(path, bytes, type, written, detail,
+        [&](DataFileWriter& writer, TYPESTRUCT& header) { return writer.writeDraws(header, draws); });
 }
 
 } // namespace sarvello

@@ -19,6 +19,15 @@ public:
         m_state = m_state * 214013u + 2531011u;
         return static_cast<int>((m_state >> 16) & 0x7FFF);
     }
+    // ⌊n × next() / 32767⌋, drawing again on n: a value of 0..n-1.
+    int below(int n)
+    {
+        for (;;) {
+            const int r = static_cast<int>(static_cast<int64_t>(n) * next() / kMax);
+            if (r != n)
+                return r;
+        }
+    }
 
 private:
     uint32_t m_state = 1;

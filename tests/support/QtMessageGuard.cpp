@@ -96,6 +96,11 @@ void failOnQtMessages()
         g_previous = current;
 }
 
+void failOnWarningsButSizeHints()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
+}
+
 void expectQtMessage(const QRegularExpression& pattern)
 {
     const QMutexLocker lock(&g_mutex);

@@ -14,6 +14,9 @@ namespace sarvello::test {
 // QTest::ignoreMessage, and criticals through the guard's handler.
 void failOnQtMessages();
 
+// Qt Test: every warning fails the test but the offscreen platform's note about size hints (its other notes fail).
+void failOnWarningsButSizeHints();
+
 // GoogleTest: the next message that matches `pattern` is expected and does not fail the test. Expectations that no
 // message met fail the test at its end.
 void expectQtMessage(const QRegularExpression& pattern);

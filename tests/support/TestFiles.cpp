@@ -66,6 +66,14 @@ std::vector<NUMSTRUCT> makeHistory(int count)
     return draws;
 }
 
+QByteArray drawsPage(int firstIssue, int count)
+{
+    QByteArray text = "draws\n";
+    for (int i = 0; i < count; ++i)
+        text += QByteArray::number(firstIssue + i) + " 1 2 3 4 5 6 + 7\n";
+    return text;
+}
+
 QByteArray readFile(const QString& path)
 {
     // No name, no file: QFile would warn about opening it.

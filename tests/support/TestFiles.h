@@ -17,6 +17,10 @@ DATAUPDATEURL makeSource(const char* url, const char* format);
 // `count` valid draws of a 33/6/16 type with every optional field set, issues 1..count.
 std::vector<NUMSTRUCT> makeHistory(int count);
 
+// A page of `count` draws from `firstIssue` on, each "1 2 3 4 5 6 + 7", under a first line "draws"; the format
+// "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] + [d3:*]" reads them.
+QByteArray drawsPage(int firstIssue, int count);
+
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
 

@@ -19,14 +19,6 @@ namespace {
 
 const char* const kFormat = "[d1:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] [d2:*] + [d3:*]";
 
-QByteArray page(int firstIssue, int count)
-{
-    QByteArray text = "draws\n";
-    for (int i = 0; i < count; ++i)
-        text += QByteArray::number(firstIssue + i) + " 1 2 3 4 5 6 + 7\n";
-    return text;
-}
-
 } // namespace
 
 class DataUpdateDlgTest : public QObject {
@@ -66,7 +58,7 @@ private slots:
 
     void collectsDraws()
     {
-        openType({fileUrl(page(2011001, 2))});
+        openType({fileUrl(test::drawsPage(2011001, 2))});
         bool waitCursorWhileRunning = false;
         QTimer::singleShot(50, this, [&] {
             waitCursorWhileRunning
@@ -84,7 +76,7 @@ private slots:
 
     void showsTheLogAndTheProgress()
     {
-        openType({fileUrl(page(2011001, 3))});
+        openType({fileUrl(test::drawsPage(2011001, 3))});
         CDataUpdateDlg dialog;
         dialog.engine().setMode(DataUpdateEngine::Mode::Collect);
         dialog.engine().enqueue({m_type.type(), m_dir.filePath(QStringLiteral("a.vrd"))});
@@ -104,8 +96,8 @@ private slots:
     void skipAndCloseStopAStalledDownload()
     {
         test::LoopbackHttpServer server;
-        server.route("/stall", {Style::StallAfterPart, 200, page(2012001, 300)});
-        openType({server.url("/stall"), fileUrl(page(2011001, 2)), server.url("/stall")});
+        server.route("/stall", {Style::StallAfterPart, 200, test::drawsPage(2012001, 300)});
+        openType({server.url("/stall"), fileUrl(test::drawsPage(2011001, 2)), server.url("/stall")});
         CDataUpdateDlg dialog;
         dialog.engine().setMode(DataUpdateEngine::Mode::Collect);
         dialog.engine().enqueue({m_type.type(), m_dir.filePath(QStringLiteral("a.vrd"))});

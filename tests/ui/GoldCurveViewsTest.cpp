@@ -2,18 +2,16 @@
 #include "analysis/ui/CLSFourierView.h"
 #include "analysis/ui/CLSGailvtuView.h"
 #include "analysis/ui/CLSGoldDivView.h"
-#include "core/DataFile.h"
 #include "core/DrawHistory.h"
 #include "core/NextDrawSelection.h"
-#include "history/ui/TypeDialogRunner.h"
-#include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
-#include "shell/WelcomeDialog.h"
 
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
+#include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -22,7 +20,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,21 +31,12 @@ class GoldCurveViewsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        // A first start with no recent type offers the type list: declined.
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
     void init()
     {
-        QTest::failOnWarning(
-            QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        test::failOnWarningsButSizeHints();
+        test::makeFolders(m_data, &m_other);
     }
 
     void cleanup()
@@ -295,25 +283,7 @@ private:
 
     CMainFrame* openType(uint8_t kind, int draws = 12)
     {
-        TYPESTRUCT type = test::makeType("t", kind, 33, 6, kind == 0 ? 1 : 16);
-        std::vector<NUMSTRUCT> history = test::makeHistory(draws);
-        if (kind == 0) {
-            for (NUMSTRUCT& d : history)
-                d.specialNumber = d.numbers[5] < 33 ? uint8_t(33) : uint8_t(32);
-        }
-        const QString path = m_data->filePath(QStringLiteral("t.vrd"));
-        if (!saveDataFile(path, type, {}, history).isEmpty())
-            return nullptr;
-        auto settings = std::make_unique<QSettings>(m_other->filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-        m_app = std::make_unique<CVornelApp>(std::move(settings));
-        if (!m_app->initInstance({QStringLiteral("sarvello")}))
-            return nullptr;
-        CMainFrame* frame = m_app->frame();
-        frame->resize(1200, 800);
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame) || !m_app->openDocumentFile(path))
-            return nullptr;
-        return frame;
+        return test::startWithType(m_app, *m_data, *m_other, kind, draws);
     }
 
     std::unique_ptr<QTemporaryDir> m_data;

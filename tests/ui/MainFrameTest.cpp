@@ -7,7 +7,6 @@
 #include "core/RecentTypeList.h"
 #include "history/HistoryModel.h"
 #include "history/ui/CLSManageView.h"
-#include "history/ui/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSStartView.h"
 #include "shell/CLSZiliaoView.h"
@@ -17,6 +16,7 @@
 #include "shell/GuideWindow.h"
 #include "shell/WelcomeDialog.h"
 
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
@@ -88,20 +88,12 @@ class MainFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        // A first start opens the type list; these tests close it at once.
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
     void init()
     {
         test::failOnQtMessages();
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        test::makeFolders(m_data, &m_other);
         m_settingsPath = m_other->filePath(QStringLiteral("settings.ini"));
     }
 
@@ -842,18 +834,7 @@ private slots:
     }
 
 private:
-    CMainFrame* start()
-    {
-        auto settings = std::make_unique<QSettings>(m_settingsPath, QSettings::IniFormat);
-        m_app = std::make_unique<CVornelApp>(std::move(settings));
-        if (!m_app->initInstance({QStringLiteral("sarvello")}))
-            return nullptr;
-        CMainFrame* frame = m_app->frame();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame))
-            qWarning("the frame did not become active");
-        return frame;
-    }
+    CMainFrame* start() { return test::startProgram(m_app, m_settingsPath); }
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_other;

@@ -3,18 +3,16 @@
 #include "controls/ui/CLockableHeader.h"
 #include "core/DataFile.h"
 #include "core/LotteryKind.h"
-#include "history/ui/TypeDialogRunner.h"
 #include "purchase/PurchaseListPrinter.h"
 #include "purchase/PurchaseModel.h"
 #include "purchase/ui/CPurchaseBingoDlg.h"
-#include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
-#include "shell/WelcomeDialog.h"
 
 #include "purchase/PurchaseFixtures.h"
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
 
@@ -137,20 +135,9 @@ class PurchaseListViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        // A first start offers the type list; the tests open their type themselves.
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
-    void init()
-    {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
-    }
+    void init() { test::makeFolders(m_data, &m_other); }
 
     void cleanup()
     {
@@ -415,15 +402,7 @@ private slots:
         const uint8_t table[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
         const uint8_t banker[] = {33};
         const uint8_t specials[] = {16, 9};
-        BetSource source;
-        source.k = 5;
-        source.betTable = table;
-        source.betTotal = 3;
-        source.f = 1;
-        source.fixedNumbers = banker;
-        source.specialCandidates = specials;
-        source.specialCount = 2;
-        source.useSpecials = 1;
+        const BetSource source = test::resultSource(table, 5, banker, specials);
         QCOMPARE(doc()->addResultList({{2, 0}, {0, -1}}, source), 2);
         QCOMPARE(view->model()->rowCount(), 202);
         QCOMPARE(bar<QLabel>(view, "totalAmount")->text(), QStringLiteral("404"));

@@ -1,22 +1,20 @@
 // The smart pick view (F7) and the cold-number pick driven through the real frame.
 #include "controls/ui/CPoolStatic.h"
 #include "core/DataFile.h"
-#include "history/ui/TypeDialogRunner.h"
 #include "purchase/PurchaseList.h"
 #include "reduction/ui/CResultListView.h"
 #include "reduction/ui/CWheelViewNumsetDlg2.h"
 #include "reduction/ui/CWheelViewResultDlg.h"
 #include "reduction/ui/CWheelViewResultInfoDlg.h"
-#include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
-#include "shell/WelcomeDialog.h"
 #include "smartpick/ui/CIQLenghaoSetDlg.h"
 #include "smartpick/ui/CIQSetDlg.h"
 #include "smartpick/ui/CLSIQView.h"
 #include "smartpick/ui/CWheelViewIQNumsetDlg1.h"
 
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
 
@@ -70,19 +68,9 @@ class SmartPickViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
-    void init()
-    {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
-    }
+    void init() { test::makeFolders(m_data, &m_other); }
 
     void cleanup()
     {

@@ -19,6 +19,7 @@
 #include "shell/CVornelDoc.h"
 #include "shell/WelcomeDialog.h"
 
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
@@ -115,14 +116,6 @@ QString shownTitle(const QWidget* frame)
     return frame->windowHandle() ? frame->windowHandle()->title() : QStringLiteral("(no window)");
 }
 
-QByteArray page(int firstIssue, int count)
-{
-    QByteArray text = "draws\n";
-    for (int i = 0; i < count; ++i)
-        text += QByteArray::number(firstIssue + i) + " 1 2 3 4 5 6 + 7\n";
-    return text;
-}
-
 } // namespace
 
 class TypeManagementTest : public QObject {
@@ -146,9 +139,7 @@ private slots:
     void init()
     {
         test::failOnQtMessages();
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        test::makeFolders(m_data, &m_other);
         m_settingsPath = m_other->filePath(QStringLiteral("settings.ini"));
         m_handlers.clear();
         m_shown.clear();
@@ -458,7 +449,7 @@ private slots:
     {
         QTemporaryDir pages;
         const QString pagePath = pages.filePath(QStringLiteral("p.txt"));
-        test::writeFile(pagePath, page(1001, 2));
+        test::writeFile(pagePath, test::drawsPage(1001, 2));
         const QString a
             = writeType(m_data->path(), QStringLiteral("a.vrd"), "a", 1, 3, QUrl::fromLocalFile(pagePath).toEncoded());
         writeType(m_data->path(), QStringLiteral("b.vrd"), "b");
@@ -567,15 +558,7 @@ private:
             for (int i = 0; i < recentTypes.size(); ++i)
                 settings.setValue(QStringLiteral("Recent Type List/type%1").arg(i + 1), recentTypes[i]);
         }
-        auto settings = std::make_unique<QSettings>(m_settingsPath, QSettings::IniFormat);
-        m_app = std::make_unique<CVornelApp>(std::move(settings));
-        if (!m_app->initInstance({QStringLiteral("sarvello")}))
-            return nullptr;
-        CMainFrame* frame = m_app->frame();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame))
-            qWarning("the frame did not become active");
-        return frame;
+        return test::startProgram(m_app, m_settingsPath);
     }
 
     std::unique_ptr<QTemporaryDir> m_data;

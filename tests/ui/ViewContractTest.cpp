@@ -5,15 +5,14 @@
 #include "core/DataFile.h"
 #include "history/HistoryModel.h"
 #include "history/ui/CLSManageView.h"
-#include "history/ui/TypeDialogRunner.h"
 #include "shell/CColorDialogBar.h"
 #include "shell/CLSPlaceholderView.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
 #include "shell/ViewTable.h"
-#include "shell/WelcomeDialog.h"
 
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/QtMessageGuard.h"
 #include "support/TestFiles.h"
@@ -80,19 +79,12 @@ class ViewContractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        // A first start opens the type list; close it at once.
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
     void init()
     {
         test::failOnQtMessages();
-        m_data = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        test::makeFolders(m_data);
         m_trend = std::make_unique<ScopedViewFactory>(CMainFrame::CmdTrend, factory(&m_trendView));
         m_statistics = std::make_unique<ScopedViewFactory>(CMainFrame::CmdStatistics, factory(&m_statisticsView));
         const QString path = m_data->filePath(QStringLiteral("a.vrd"));

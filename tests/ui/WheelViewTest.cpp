@@ -4,7 +4,6 @@
 #include "core/DataFile.h"
 #include "core/Records.h"
 #include "history/HistoryModel.h"
-#include "history/ui/TypeDialogRunner.h"
 #include "reduction/FilterScheme.h"
 #include "reduction/ui/CFilterField.h"
 #include "reduction/ui/CGroupDlg.h"
@@ -16,13 +15,12 @@
 #include "reduction/ui/CWheelViewNumsetDlg2.h"
 #include "reduction/ui/CWheelViewResultDlg.h"
 #include "reduction/ui/CWheelViewResultInfoDlg.h"
-#include "shell/CColorDialogBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CVornelApp.h"
 #include "shell/CVornelDoc.h"
 #include "shell/FileDialogs.h"
-#include "shell/WelcomeDialog.h"
 
+#include "support/ProgramStart.h"
 #include "support/PromptRecorder.h"
 #include "support/TestFiles.h"
 
@@ -92,19 +90,11 @@ class WheelViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        CColorDialogBar::setAnimated(false);
-        setWelcomeRunner([](QDialog&) { return int(QDialog::Accepted); });
-        // A first start opens the type list; close it at once.
-        setTypeDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
-    }
+    void initTestCase() { test::answerFirstStart(); }
 
     void init()
     {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_other = std::make_unique<QTemporaryDir>();
-        qputenv("SARVELLO_DATA_DIR", m_data->path().toLocal8Bit());
+        test::makeFolders(m_data, &m_other);
         m_settingsPath = m_other->filePath(QStringLiteral("settings.ini"));
     }
 

@@ -3,6 +3,7 @@
 #include "core/SafeSave.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -86,6 +87,42 @@ void ChartPainter::print(QPrinter& printer) const
         paint(painter, window.intersected(chart), window);
         painter.restore();
     }
+}
+
+void ChartPainter::paintColumnLinesAndEdge(QPainter& painter, const ChartGrid& grid, ChartGrid::Span rows, int right,
+    const QColor& lineColour, const QRect& chart)
+{
+    painter.setPen(lineColour);
+    const int top = grid.rowY(rows.first);
+    const int bottom = grid.rowY(rows.end);
+    for (int x = grid.left; x < right; x += grid.cellWidth)
+        painter.drawLine(x, top, x, bottom - 1);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(chart.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawRect(chart.adjusted(1, 1, 0, 0));
+}
+
+bool ChartPainter::paintHeaderStrip(
+    QPainter& painter, const QRect& exposed, const QRect& issueColumn, const QRect& chartColumn)
+{
+    const QRect strip(exposed.left(), issueColumn.top(), exposed.width(), issueColumn.height());
+    if (!strip.intersects(exposed))
+        return false;
+    painter.fillRect(strip, QColor(220, 220, 220));
+    for (const QRect& r : {issueColumn, chartColumn}) {
+        painter.setPen(Qt::white);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+    painter.setFont(QGuiApplication::font());
+    painter.setPen(Qt::black);
+    painter.drawText(issueColumn.adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("期号"));
+    painter.setPen(QColor(0, 160, 255));
+    return true;
 }
 
 } // namespace sarvello

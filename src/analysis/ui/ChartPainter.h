@@ -1,9 +1,12 @@
 #pragma once
 
+#include "analysis/ChartGrid.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+class QColor;
 class QImage;
 class QPainter;
 class QPrinter;
@@ -50,6 +53,17 @@ public:
     // Prints the whole chart scaled to the page width, as many pages as its height needs; the fixed strip starts
     // every page.
     void print(QPrinter& printer) const;
+
+protected:
+    // The column lines of `grid` from its left edge up to `right` (exclusive) over the rows `rows`, in `lineColour`;
+    // then the etched edge around `chart`, a grey line on its outer pixels and a white one inside.
+    static void paintColumnLinesAndEdge(QPainter& painter, const ChartGrid& grid, ChartGrid::Span rows, int right,
+        const QColor& lineColour, const QRect& chart);
+    // The fixed header strip of a chart with an issue column and a chart column, as high as they are and at their
+    // top: grey over the exposed width, both columns raised and the issue column titled "期号". False, with nothing
+    // drawn, when the strip is not in `exposed`; otherwise the pen is left in the colour of the chart column's titles.
+    static bool paintHeaderStrip(
+        QPainter& painter, const QRect& exposed, const QRect& issueColumn, const QRect& chartColumn);
 };
 
 } // namespace sarvello

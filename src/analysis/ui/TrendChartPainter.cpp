@@ -191,41 +191,17 @@ void TrendChartPainter::paintRows(QPainter& painter, const QRect& exposed) const
         painter.setPen(kGrid);
         painter.drawLine(l.x0, y + kCell - 1, right, y + kCell - 1);
     }
-    painter.setPen(kGrid);
-    for (int x = l.x1; x < right; x += kCell)
-        painter.drawLine(x, top, x, bottom - 1);
-
-    // An etched edge around the chart.
-    const QRect chart(l.x0, TrendLayout::kTop, l.totalWidth, grid.height());
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(chart.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
-    painter.drawRect(chart.adjusted(1, 1, 0, 0));
+    paintColumnLinesAndEdge(
+        painter, grid, rows, right, kGrid, QRect(l.x0, TrendLayout::kTop, l.totalWidth, grid.height()));
 }
 
 void TrendChartPainter::paintHeader(QPainter& painter, const QRect& exposed, const QRect& window) const
 {
     const TrendLayout& l = m_layout;
-    const QRect strip(exposed.left(), window.top(), exposed.width(), TrendLayout::kHeaderHeight);
-    if (!strip.intersects(exposed))
-        return;
-    painter.fillRect(strip, QColor(220, 220, 220));
     const int y = window.top();
-    auto raised = [&](const QRect& r) {
-        painter.setPen(Qt::white);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(QColor(160, 160, 160));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    raised(QRect(l.x0, y, l.issueWidth, TrendLayout::kHeaderHeight));
-    raised(QRect(l.x1, y, l.chartWidth, TrendLayout::kHeaderHeight));
-    painter.setFont(QGuiApplication::font());
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(l.x0 + 16, y, l.issueWidth - 16, TrendLayout::kHeaderHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("期号"));
-    painter.setPen(QColor(0, 160, 255));
+    const QRect chartColumn(l.x1, y, l.chartWidth, TrendLayout::kHeaderHeight);
+    if (!paintHeaderStrip(painter, exposed, QRect(l.x0, y, l.issueWidth, TrendLayout::kHeaderHeight), chartColumn))
+        return;
     if (m_type.positional) {
         const int blocks = l.columns / (m_type.poolSize + 1);
         for (int b = 0; b < blocks; ++b) {
@@ -235,8 +211,7 @@ void TrendChartPainter::paintHeader(QPainter& painter, const QRect& exposed, con
             painter.drawText(QRect(x, y, m_type.poolSize * kCell, TrendLayout::kHeaderHeight), Qt::AlignCenter, title);
         }
     } else {
-        painter.drawText(QRect(l.x1, y, l.chartWidth, TrendLayout::kHeaderHeight), Qt::AlignCenter,
-            QStringLiteral("号码走势分布图"));
+        painter.drawText(chartColumn, Qt::AlignCenter, QStringLiteral("号码走势分布图"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/TestFiles.h"
 
+#include <span>
 #include <vector>
 
 namespace sarvello::test {
@@ -42,6 +43,23 @@ inline PurchaseList makeList(const std::vector<Bet>& bets, bool withSpecialBlock
     list.setContents(std::move(entries), std::move(mains),
         specialBlock ? std::optional<std::vector<uint8_t>>(std::move(specials)) : std::nullopt);
     return list;
+}
+
+// A reduction's bets as a list takes them: `table` holds bets of `k` free numbers each, `bankers` go into every bet and
+// `specials` are the special candidates, used when there are any. The arrays stay the caller's.
+inline BetSource resultSource(std::span<const uint8_t> table, uint8_t k, std::span<const uint8_t> bankers = {},
+    std::span<const uint8_t> specials = {})
+{
+    BetSource source;
+    source.k = k;
+    source.betTable = table.data();
+    source.betTotal = static_cast<int32_t>(table.size() / k);
+    source.f = static_cast<uint8_t>(bankers.size());
+    source.fixedNumbers = bankers.data();
+    source.specialCandidates = specials.data();
+    source.specialCount = static_cast<int32_t>(specials.size());
+    source.useSpecials = specials.empty() ? 0 : 1;
+    return source;
 }
 
 inline Bet betAt(const PurchaseList& list, int row)

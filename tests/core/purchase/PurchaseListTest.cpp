@@ -66,15 +66,7 @@ TEST(PurchaseListAdd, ResultListCopiesTheWholeTableWithBankersMerged)
     const uint8_t table[] = {4, 9, 20, 2, 3, 30, 7, 8, 9, 1, 25, 26};
     const uint8_t bankers[] = {15, 5};
     const uint8_t candidates[] = {11, 12, 13};
-    BetSource source;
-    source.k = 3;
-    source.betTable = table;
-    source.betTotal = 4;
-    source.f = 2;
-    source.fixedNumbers = bankers;
-    source.specialCandidates = candidates;
-    source.specialCount = 3;
-    source.useSpecials = 1;
+    const BetSource source = resultSource(table, 3, bankers, candidates);
 
     const TestType ssq = ssqType();
     PurchaseList list;
@@ -94,11 +86,8 @@ TEST(PurchaseListAdd, ResultListCopiesTheWholeTableWithBankersMerged)
     // Positional bets keep their order; an empty result adds nothing.
     const TestType digits = digitsType();
     PurchaseList positional;
-    BetSource digitsSource;
     const uint8_t digitTable[] = {9, 1, 5};
-    digitsSource.k = 3;
-    digitsSource.betTable = digitTable;
-    digitsSource.betTotal = 1;
+    const BetSource digitsSource = resultSource(digitTable, 3);
     EXPECT_EQ(positional.addResultList({}, digitsSource, digits.flags), 0);
     EXPECT_FALSE(positional.hasNumberBlock());
     EXPECT_EQ(positional.addResultList({{0, -1}}, digitsSource, digits.flags), 1);
@@ -109,12 +98,7 @@ TEST(PurchaseListAdd, ResultListCopiesTheWholeTableWithBankersMerged)
 TEST(PurchaseListAdd, ABetOfBankersAlone)
 {
     const uint8_t bankers[] = {30, 4, 17, 9, 22, 1};
-    BetSource source;
-    source.k = 0;
-    source.betTable = nullptr;
-    source.betTotal = 1;
-    source.f = 6;
-    source.fixedNumbers = bankers;
+    const BetSource source{.k = 0, .betTable = nullptr, .betTotal = 1, .f = 6, .fixedNumbers = bankers};
     const TestType ssq = ssqType();
     PurchaseList list;
     EXPECT_EQ(list.addResultList({{0, -1}}, source, ssq.flags), 1);

@@ -11,17 +11,25 @@ std::optional<LotteryKind> lotteryKind(int stored)
     return static_cast<LotteryKind>(stored);
 }
 
-bool hasOwnSpecialPool(int kind)
+std::optional<std::pair<QString, QString>> ownPoolNames(int kind)
 {
     switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
     case LotteryKind::DoubleColour:
+        return std::pair{QStringLiteral("红球"), QStringLiteral("蓝球")};
     case LotteryKind::GoldSilver:
+        return std::pair{QStringLiteral("银球"), QStringLiteral("金球")};
     case LotteryKind::TwoStep:
+        return std::pair{QStringLiteral("一步区"), QStringLiteral("二步区")};
     case LotteryKind::SuperLotto:
-        return true;
+        return std::pair{QStringLiteral("前区"), QStringLiteral("后区")};
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+bool hasOwnSpecialPool(int kind)
+{
+    return ownPoolNames(kind).has_value();
 }
 
 KindFlags deriveKindFlags(uint8_t kind, const KindFlags& previous)

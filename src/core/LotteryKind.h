@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace sarvello {
 
@@ -25,6 +26,10 @@ std::optional<LotteryKind> lotteryKind(int stored);
 
 // Whether the kind draws its special number from a pool of its own, whose size is the type's `special`.
 bool hasOwnSpecialPool(int kind);
+
+// The short names of the two pools of such a kind, main pool first ("红球" and "蓝球", "银球" and "金球", "一步区"
+// and "二步区", "前区" and "后区"); nothing for the other kinds.
+std::optional<std::pair<QString, QString>> ownPoolNames(int kind);
 
 // The flags that follow from a type's kind.
 struct KindFlags {

@@ -71,3 +71,35 @@ TEST(TypeContext, OpeningDerivesTheFlagsOnceAndAnnouncesIt)
     context.open(test::makeType("z", 0, 33, 6, 1), QStringLiteral("/elsewhere/z.vrd"));
     EXPECT_EQ(context.filePath(), QStringLiteral("/elsewhere/z.vrd"));
 }
+
+TEST(LotteryKind, OnlyTheKindsWithTwoPoolsNameThem)
+{
+    struct Case {
+        int kind;
+        const char* main; // null: one pool only
+        const char* special;
+    };
+    const Case cases[] = {
+        {0, nullptr, nullptr},
+        {1, "红球", "蓝球"},
+        {2, nullptr, nullptr},
+        {3, "银球", "金球"},
+        {4, "一步区", "二步区"},
+        {5, "前区", "后区"},
+        {6, nullptr, nullptr},
+        // Unknown kinds, from a file or a page, read as one pool.
+        {7, nullptr, nullptr},
+        {-1, nullptr, nullptr},
+        {256 + 1, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto names = ownPoolNames(c.kind);
+        EXPECT_EQ(hasOwnSpecialPool(c.kind), c.main != nullptr);
+        ASSERT_EQ(names.has_value(), c.main != nullptr);
+        if (names) {
+            EXPECT_EQ(names->first, QString::fromUtf8(c.main));
+            EXPECT_EQ(names->second, QString::fromUtf8(c.special));
+        }
+    }
+}

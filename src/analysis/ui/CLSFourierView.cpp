@@ -26,20 +26,9 @@ namespace {
 // "显示正选号" / "显示特别号" by kind; the menu has no texts of its own for kind 4.
 std::pair<QString, QString> showCaptions(int kind, bool bar)
 {
-    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
-    case LotteryKind::DoubleColour:
-        return {QStringLiteral("显示红球"), QStringLiteral("显示蓝球")};
-    case LotteryKind::GoldSilver:
-        return {QStringLiteral("显示银球"), QStringLiteral("显示金球")};
-    case LotteryKind::TwoStep:
-        if (bar)
-            return {QStringLiteral("显示一步区"), QStringLiteral("显示二步区")};
-        break;
-    case LotteryKind::SuperLotto:
-        return {QStringLiteral("显示前区"), QStringLiteral("显示后区")};
-    default:
-        break;
-    }
+    const auto names = ownPoolNames(kind);
+    if (names && (bar || lotteryKind(kind) != LotteryKind::TwoStep))
+        return {QStringLiteral("显示") + names->first, QStringLiteral("显示") + names->second};
     return {QStringLiteral("显示正选号"), bar ? QStringLiteral("显示特别号") : QStringLiteral("显示特别号(&S)")};
 }
 

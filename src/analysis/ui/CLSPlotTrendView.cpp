@@ -27,16 +27,7 @@ namespace {
 // The captions of the two pools of a separate special pool, by kind: menu texts and bar texts.
 std::pair<QString, QString> poolCaptions(int kind)
 {
-    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
-    case LotteryKind::GoldSilver:
-        return {QStringLiteral("银球"), QStringLiteral("金球")};
-    case LotteryKind::TwoStep:
-        return {QStringLiteral("一步区"), QStringLiteral("二步区")};
-    case LotteryKind::SuperLotto:
-        return {QStringLiteral("前区"), QStringLiteral("后区")};
-    default:
-        return {QStringLiteral("红球"), QStringLiteral("蓝球")};
-    }
+    return ownPoolNames(kind).value_or(std::pair{QStringLiteral("红球"), QStringLiteral("蓝球")});
 }
 
 } // namespace

@@ -92,16 +92,11 @@ private:
 
 QString includeSpecialText(int kind)
 {
-    switch (lotteryKind(kind).value_or(LotteryKind::Lotto)) {
-    case LotteryKind::DoubleColour:
-        return QStringLiteral("统计包括蓝球");
-    case LotteryKind::GoldSilver:
-        return QStringLiteral("统计包括金球");
-    case LotteryKind::TwoStep:
-        return QStringLiteral("统计包括二步区");
-    default:
-        return QStringLiteral("统计特别号");
-    }
+    // 超级大乐透 keeps the plain text.
+    const auto names = ownPoolNames(kind);
+    if (names && lotteryKind(kind) != LotteryKind::SuperLotto)
+        return QStringLiteral("统计包括") + names->second;
+    return QStringLiteral("统计特别号");
 }
 
 } // namespace

@@ -24,34 +24,14 @@ CWheelViewNumsetPanel::CWheelViewNumsetPanel(const TypeContext& type, QWidget* p
 
 QString CWheelViewNumsetPanel::mainPoolCaption(LotteryKind kind)
 {
-    switch (kind) {
-    case LotteryKind::DoubleColour:
-        return QStringLiteral("红球");
-    case LotteryKind::GoldSilver:
-        return QStringLiteral("银球");
-    case LotteryKind::TwoStep:
-        return QStringLiteral("一步区");
-    case LotteryKind::SuperLotto:
-        return QStringLiteral("前区");
-    default:
-        return {};
-    }
+    const auto names = ownPoolNames(static_cast<int>(kind));
+    return names ? names->first : QString();
 }
 
 QString CWheelViewNumsetPanel::specialPoolCaption(LotteryKind kind)
 {
-    switch (kind) {
-    case LotteryKind::DoubleColour:
-        return QStringLiteral("蓝球");
-    case LotteryKind::GoldSilver:
-        return QStringLiteral("金球");
-    case LotteryKind::TwoStep:
-        return QStringLiteral("二步区");
-    case LotteryKind::SuperLotto:
-        return QStringLiteral("后区");
-    default:
-        return {};
-    }
+    const auto names = ownPoolNames(static_cast<int>(kind));
+    return names ? names->second : QString();
 }
 
 int CWheelViewNumsetPanel::chosenCount() const

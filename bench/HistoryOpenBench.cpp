@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 using namespace sarvello;
@@ -44,8 +46,10 @@ const DataFixture& dataFile()
     return fixture;
 }
 
-// The open as the application does it: the header becomes the open type, the draws go to the model in one pass.
-int openInto(const QString& path, TypeContext& opened, HistoryModel& model)
+// The open as the application does it: the header becomes the open type, then (once `showList` has made the list
+// when one is wanted) the draws go to the model in one pass.
+template <typename ShowList>
+int openInto(const QString& path, TypeContext& opened, HistoryModel& model, ShowList showList)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -55,6 +59,7 @@ int openInto(const QString& path, TypeContext& opened, HistoryModel& model)
     if (!reader.readHeader(type))
         return -1;
     opened.open(type, path);
+    showList();
     std::vector<NUMSTRUCT> draws;
     reader.readDraws(type, draws);
     return model.addDrawsSilently(std::move(draws));
@@ -66,31 +71,34 @@ void BM_OpenIntoHistoryModel(benchmark::State& state)
     for (auto _ : state) {
         TypeContext type;
         HistoryModel model(nullptr, &type);
-        if (openInto(path, type, model) != kDraws)
+        if (openInto(path, type, model, [] {}) != kDraws)
             state.SkipWithError("wrong count");
         benchmark::DoNotOptimize(model.draws().data());
     }
 }
 BENCHMARK(BM_OpenIntoHistoryModel)->Unit(benchmark::kMillisecond);
 
-// Up to the filled list on screen: the list is made (the application shows it before the draws arrive), filled,
-// scrolled to its end and painted once.
+// Up to the filled list on screen: the list is made for the open type (the application shows it before the draws
+// arrive), filled, scrolled to its end and painted once.
 void BM_OpenIntoHistoryList(benchmark::State& state)
 {
     const QString& path = dataFile().path();
     for (auto _ : state) {
         TypeContext type;
         HistoryModel model(nullptr, &type);
-        CLSManageView view(&model);
-        view.resize(1200, 800);
-        view.show();
-        if (openInto(path, type, model) != kDraws)
+        std::optional<CLSManageView> view;
+        const auto showList = [&] {
+            view.emplace(&model);
+            view->resize(1200, 800);
+            view->show();
+        };
+        if (openInto(path, type, model, showList) != kDraws)
             state.SkipWithError("wrong count");
-        view.scrollToBottom();
-        const QImage shot = view.grab().toImage();
+        view->scrollToBottom();
+        const QImage shot = view->grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
         state.PauseTiming();
-        view.hide();
+        view->hide();
         state.ResumeTiming();
     }
 }

@@ -80,7 +80,7 @@ TEST_F(SaveTypeDocument, KeepsTheSourcesOfTheFileTheTypeWasOpenedFrom)
     struct Case {
         const char* what;
         QString target;
-        QString curTypePath;
+        QString sourceFile;
     };
     const Case cases[] = {
         {"save as", path(QStringLiteral("copy.vrd")), path(QStringLiteral("original.vrd"))},
@@ -91,7 +91,7 @@ TEST_F(SaveTypeDocument, KeepsTheSourcesOfTheFileTheTypeWasOpenedFrom)
     for (const Case& c : cases) {
         PromptRecorder prompts;
         TYPESTRUCT written{};
-        ASSERT_TRUE(saveTypeDocument(c.target, c.curTypePath, m_type, m_draws, &written)) << c.what;
+        ASSERT_TRUE(saveTypeDocument(c.target, c.sourceFile, m_type, m_draws, &written)) << c.what;
         EXPECT_TRUE(prompts.shown().isEmpty()) << c.what;
         const DataFileLoad saved = loadDataFile(c.target);
         ASSERT_TRUE(saved.ok) << c.what;

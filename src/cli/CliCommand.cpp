@@ -87,22 +87,22 @@ const CliCommand* find(const std::vector<CliCommand>& table, const QString& name
 
 void printOverview()
 {
-    out(QStringLiteral("usage: sarvello-cli COMMAND [ARGS...]\n\ncommands:\n") + synopses({}, commands())
-        + QStringLiteral("\n'sarvello-cli COMMAND --help' describes one command.\n"));
+    out(QStringLiteral("用法：sarvello-cli 命令 [参数...]\n\n命令：\n") + synopses({}, commands())
+        + QStringLiteral("\n“sarvello-cli 命令 --help” 说明一个命令。\n"));
 }
 
 void printHelp(const QString& name, const CliCommand& command)
 {
     if (command.subcommands.empty()) {
-        out(QStringLiteral("usage: %1 %2\n\n%3\n")
+        out(QStringLiteral("用法：%1 %2\n\n%3\n")
                 .arg(kProgram, synopsis(name, command), QString::fromUtf8(command.help)));
         return;
     }
-    QString text = QStringLiteral("usage:\n") + synopses(name, command.subcommands);
+    QString text = QStringLiteral("用法：\n") + synopses(name, command.subcommands);
     for (const CliCommand& sub : command.subcommands) {
         QString help = QString::fromUtf8(sub.help);
         help.replace(u'\n', QStringLiteral("\n    "));
-        text += QStringLiteral("\n%1 %2:\n    %3\n").arg(name, QString::fromUtf8(sub.name), help);
+        text += QStringLiteral("\n%1 %2：\n    %3\n").arg(name, QString::fromUtf8(sub.name), help);
     }
     out(text);
 }
@@ -188,8 +188,9 @@ int dispatch(const QStringList& args)
 
 bool needsGui(const QStringList& args)
 {
-    const CliCommand* command = resolve(args).command;
-    return command && command->gui;
+    // Help paints nothing; a GUI application would only add Qt's notes about the session to it.
+    const Resolved r = resolve(args);
+    return r.command && r.command->gui && !r.rest.contains(QStringLiteral("--help"));
 }
 
 int usageError(const Call& call, const QString& what)

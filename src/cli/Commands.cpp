@@ -40,10 +40,10 @@ const std::vector<CliCommand>& commands()
             .subcommands = {
                 {.name = "new",
                     .usage = "NAME --kind K [--pool P] [--main N] [--special 0|1] [--dir DIR]",
-                    .help = "Creates the data file of a new lottery type as the type dialog does (kinds 0..5: 乐透型,\n"
-                            "双色球, 传统型, 金银彩, 两步彩, 超级大乐透; kinds 1, 3, 4 and 5 fix their numbers) and\n"
-                            "prints its path. The file name is the name without \\ / : * ? \" < > |, with (1), (2), ...\n"
-                            "when it is taken. DIR is the data directory, the program's Data folder unless given.",
+                    .help = "按类型对话框的方式新建一个彩票类型的数据文件，并显示它的路径（种类 0..5：乐透型、双色球、\n"
+                            "传统型、金银彩、两步彩、超级大乐透；种类 1、3、4、5 的号码是固定的）。文件名是名称去掉\n"
+                            "\\ / : * ? \" < > | 后的文字，已有同名文件时加上 (1)、(2)……。DIR 是数据文件夹，\n"
+                            "不指定时为程序的 Data 文件夹。",
                     .run = runTypeNew,
                     .options = {u"--kind"_s, u"--pool"_s, u"--main"_s, u"--special"_s, u"--dir"_s},
                     .required = {u"--kind"_s},
@@ -51,29 +51,29 @@ const std::vector<CliCommand>& commands()
                     .maxArgs = 1},
                 {.name = "list",
                     .usage = "[--dir DIR]",
-                    .help = "The valid types of the data directory by name, each with its numbers and file name.\n"
-                            "DIR is the data directory, the program's Data folder unless given.",
+                    .help = "数据文件夹中有效的彩票类型，按名称列出，每个类型附有号码设置和文件名。\n"
+                            "DIR 是数据文件夹，不指定时为程序的 Data 文件夹。",
                     .run = runTypeList,
                     .options = {u"--dir"_s}},
             }},
         {.name = "info",
             .usage = "FILE.vrd [--json]",
-            .help = "Checks the header and prints the type record, the derived flags, the update sources and the counts.",
+            .help = "检查文件头，显示类型记录、由种类得出的标志、更新地址和各项计数。",
             .run = runInfo,
             .flags = {u"--json"_s},
             .minArgs = 1,
             .maxArgs = 1},
         {.name = "draws",
             .usage = "FILE.vrd [--csv|--json]",
-            .help = "Prints the draws of a data file in file order.",
+            .help = "按文件中的顺序显示数据文件的全部开奖记录。",
             .run = runDraws,
             .flags = {u"--csv"_s, u"--json"_s},
             .minArgs = 1,
             .maxArgs = 1},
         {.name = "import-csv",
             .usage = "FILE.vrd IN.csv",
-            .help = "Merges draws from a CSV file (the columns of 'draws --csv') into the data file and saves it safely.\n"
-                    "Identical draws are dropped, differing draws of the same issue replace the stored one.",
+            .help = "把 CSV 文件（各列与“draws --csv”相同）中的开奖记录合并进数据文件，并安全地保存。\n"
+                    "完全相同的记录略过，同一期号而号码不同的记录替换已有的记录。",
             .run = runImportCsv,
             .minArgs = 2,
             .maxArgs = 2},
@@ -81,20 +81,20 @@ const std::vector<CliCommand>& commands()
             .subcommands = {
                 {.name = "info",
                     .usage = "[--table FILE.vrw]",
-                    .help = "The header and every wheel of a wheel table (whls.vrw beside the program unless --table).",
+                    .help = "旋转矩阵表的文件头和其中的每个矩阵（不指定 --table 时为程序旁的 whls.vrw）。",
                     .run = runWheelInfo,
                     .options = {u"--table"_s}},
                 {.name = "lookup",
                     .usage = "V K T [--table FILE.vrw]",
-                    .help = "The blocks of the wheel C(V,K,T) as JSON.",
+                    .help = "以 JSON 显示旋转矩阵 C(V,K,T) 的各注号码。",
                     .run = runWheelLookup,
                     .options = {u"--table"_s},
                     .minArgs = 3,
                     .maxArgs = 3},
                 {.name = "build",
                     .usage = "FILE.vrw DIR --maxv V --minv V --maxk K --maxt T",
-                    .help = "Reads the text block file of every listed C(V,K,T) from DIR and writes the table FILE.vrw\n"
-                            "safely; rows without a good file keep their blocks from the table being replaced.",
+                    .help = "从 DIR 读取列出的每个 C(V,K,T) 的文本矩阵文件，并安全地写出矩阵表 FILE.vrw；\n"
+                            "没有可用文件的行保留被替换的矩阵表中原有的号码。",
                     .run = runWheelBuild,
                     .options = {u"--maxv"_s, u"--minv"_s, u"--maxk"_s, u"--maxt"_s},
                     .required = {u"--maxv"_s, u"--minv"_s, u"--maxk"_s, u"--maxt"_s},
@@ -103,9 +103,8 @@ const std::vector<CliCommand>& commands()
             }},
         {.name = "metrics",
             .usage = "FILE.vrd N1 N2 ... [--bankers B1,B2] [--window K]",
-            .help = "Prints every measure of the combination against the type's history as JSON, one key per measure\n"
-                    "(the zone, remainder and spacing rows at the pages' starting values; the largest repeat over the\n"
-                    "last K draws, 50 unless --window).",
+            .help = "以 JSON 显示这注号码对照该类型历史开奖的各项统计值，每项一个键（分区、余数和间距各行\n"
+                    "取页面的初始设置；最大重复数取最近 K 期，不指定 --window 时为 50 期）。",
             .run = runMetrics,
             .options = {u"--bankers"_s, u"--window"_s},
             .minArgs = 2,
@@ -113,10 +112,9 @@ const std::vector<CliCommand>& commands()
         {.name = "reduce",
             .usage = "FILE.vrd --numbers LIST [--bankers LIST] [--specials LIST] --k K [--t T] "
                      "[--positions \"1,2|3,4|5\"] [--filters FILE.ini] [--table FILE.vrw] [--list]",
-            .help = "Generates the combinations as the number-set panels do (T defaults to K; positional types take\n"
-                    "--positions), runs the filters of the INI file once and prints the count, the bet multiplier, the\n"
-                    "survivors (-1: nothing removed), the shown count and the step as JSON; --list adds every result\n"
-                    "row.",
+            .help = "按号码组面板的方式生成号码组合（T 默认等于 K；定位型彩票用 --positions），用 INI 文件中的\n"
+                    "过滤条件过滤一次，并以 JSON 显示注数、投注倍数、剩余注数（-1：没有过滤掉任何一注）、\n"
+                    "显示的注数和步长；加 --list 时还列出每一行结果。",
             .run = runReduce,
             .options = {u"--numbers"_s, u"--bankers"_s, u"--specials"_s, u"--k"_s, u"--t"_s, u"--positions"_s, u"--filters"_s, u"--table"_s},
             .flags = {u"--list"_s},
@@ -124,9 +122,9 @@ const std::vector<CliCommand>& commands()
             .maxArgs = 1},
         {.name = "smartpick",
             .usage = "FILE.vrd --numbers LIST [--specials LIST] --count M [--k K] [--seed S]",
-            .help = "Draws M bets (1..1000) at random from every K-number combination of the numbers, each with one\n"
-                    "special drawn from LIST, and prints the count and the bets as JSON. The same seed gives the same\n"
-                    "bets; a refusal prints its message on standard error.",
+            .help = "从这些号码的全部 K 个号码的组合中随机抽取 M 注（1..1000），每注配一个从 --specials 的号码中\n"
+                    "抽取的特别号码，并以 JSON 显示注数和各注号码。相同的种子得到相同的号码；不能抽取时在\n"
+                    "标准错误上显示原因。",
             .run = runSmartPick,
             .options = {u"--numbers"_s, u"--specials"_s, u"--count"_s, u"--k"_s, u"--seed"_s},
             .required = {u"--count"_s},
@@ -134,9 +132,8 @@ const std::vector<CliCommand>& commands()
             .maxArgs = 1},
         {.name = "coldpick",
             .usage = "FILE.vrd --window D --rule PERCENT [--k K]",
-            .help = "Selects the numbers drawn rarely in the last D draws (10, 20, 30, 50, 100) with the margin PERCENT\n"
-                    "(0, 10, 20, 30, 50) below the mean, and prints them with every K-number combination of them as\n"
-                    "JSON.",
+            .help = "选出最近 D 期（10、20、30、50、100）中出现次数比平均值少 PERCENT%（0、10、20、30、50）以上的\n"
+                    "号码，并以 JSON 显示这些号码以及由它们组成的每个 K 个号码的组合。",
             .run = runColdPick,
             .options = {u"--window"_s, u"--rule"_s, u"--k"_s},
             .required = {u"--window"_s},
@@ -144,10 +141,10 @@ const std::vector<CliCommand>& commands()
             .maxArgs = 1},
         {.name = "stats",
             .usage = "FILE.vrd [--special] [--window N] [--next \"N1 N2 ... [+ S]\"]",
-            .help = "Prints the numeric statistics of every draw as JSON: 'rows' in the history list's order (the\n"
-                    "measures, the repeat and run slots, -1 for empty, and the texts of the list's columns), 'next' for\n"
-                    "the numbers of --next when they are a whole draw (else null) and 'summary', the counts per number\n"
-                    "over the last N draws (every draw unless --window). --special counts the special number too.",
+            .help = "以 JSON 显示每期开奖的数值统计：“rows”按历史列表的顺序列出各项统计值、重复号和连号的各格\n"
+                    "（-1 表示空）以及列表各列的文字；“next”是 --next 的号码组成一整注时它们的统计（否则为\n"
+                    "null）；“summary”是最近 N 期中每个号码的计数（不指定 --window 时为全部开奖）。加 --special\n"
+                    "时也统计特别号码。",
             .run = runStats,
             .options = {u"--window"_s, u"--next"_s},
             .flags = {u"--special"_s},
@@ -155,29 +152,27 @@ const std::vector<CliCommand>& commands()
             .maxArgs = 1},
         {.name = "golden",
             .usage = "FILE.vrd [--next \"N1 ... [+ S]\"] [--seed S]",
-            .help = "Prints the golden section chart as JSON: for every draw ('rows', in the history list's order) and\n"
-                    "for the next draw ('next') the shift and 'order', the number shown in each column. The next row's\n"
-                    "order follows from the draws alone; --next and --seed are checked and accepted as the curve\n"
-                    "command takes them.",
+            .help = "以 JSON 显示黄金分割图：每期开奖（“rows”，按历史列表的顺序）和下一期（“next”）的移位以及\n"
+                    "“order”，即每列显示的号码。下一期的顺序只由开奖记录决定；--next 和 --seed 像 curve 命令\n"
+                    "那样检查并接受。",
             .run = runGolden,
             .options = {u"--next"_s, u"--seed"_s},
             .minArgs = 1,
             .maxArgs = 1},
         {.name = "curve",
             .usage = "FILE.vrd [--next \"N1 ... [+ S]\"] [--zoom Z] [--seed S]",
-            .help = "Prints the curve trajectories as JSON: the sample count N, the selection (--next completed at\n"
-                    "random as the curve view completes it; --seed S starts the random source at S), and per main\n"
-                    "position and for the special number the samples, the curve's value at each sample and at every\n"
-                    "point the view evaluates at zoom Z (1..10, 4 unless given), rounded to four decimals.",
+            .help = "以 JSON 显示曲线轨迹：采样数 N、选号（--next 像曲线视图那样随机补全；--seed S 让随机数从 S\n"
+                    "开始），以及每个基本号码位置和特别号码的采样点、曲线在各采样点的值和视图在缩放 Z（1..10，\n"
+                    "不指定时为 4）下计算的每个点上的值，保留四位小数。",
             .run = runCurve,
             .options = {u"--next"_s, u"--zoom"_s, u"--seed"_s},
             .minArgs = 1,
             .maxArgs = 1},
         {.name = "probability",
             .usage = "FILE.vrd [--window N] [--special]",
-            .help = "Prints how often each pool number was drawn over the last N draws (every draw unless --window) as\n"
-                    "JSON: 'total' per number, 'positions' per main position and 'special', the counts as the special\n"
-                    "number (only with --special, which also adds them to the totals).",
+            .help = "以 JSON 显示最近 N 期（不指定 --window 时为全部开奖）中号码池每个号码开出的次数：“total”是\n"
+                    "每个号码的总次数，“positions”是每个基本号码位置上的次数，“special”是作为特别号码开出的\n"
+                    "次数（只在加 --special 时给出，并同时计入总次数）。",
             .run = runProbability,
             .options = {u"--window"_s},
             .flags = {u"--special"_s},
@@ -186,9 +181,8 @@ const std::vector<CliCommand>& commands()
 #ifdef SARVELLO_CLI_CHARTS
         {.name = "trend",
             .usage = "FILE.vrd OUT.png [--last N] [--omission]",
-            .help = "Draws the trend chart of the type as the trend view shows it, every draw or the last N, with the\n"
-                    "starting zones and an empty next-draw row, and writes it as a PNG file; --omission adds the\n"
-                    "omission figures.",
+            .help = "按趋势图视图的样子画出该类型的趋势图（全部开奖或最近 N 期），使用初始分区和空白的下一期行，\n"
+                    "并写成 PNG 文件；加 --omission 时画出遗漏值。",
             .run = runTrend,
             .options = {u"--last"_s},
             .flags = {u"--omission"_s},
@@ -198,8 +192,8 @@ const std::vector<CliCommand>& commands()
 #endif
         {.name = "parse",
             .usage = "FILE.vrd PAGE --format TEXT",
-            .help = "Reads a saved page with an import format against the type's draws and prints the draws it would\n"
-                    "add or change, then their count. Writes nothing.",
+            .help = "用导入格式对照该类型的开奖记录读取保存下来的网页，显示它会新增或修改的开奖记录，再显示\n"
+                    "其数目。不写入任何文件。",
             .run = runParse,
             .options = {u"--format"_s},
             .required = {u"--format"_s},
@@ -207,9 +201,8 @@ const std::vector<CliCommand>& commands()
             .maxArgs = 2},
         {.name = "update",
             .usage = "FILE.vrd...",
-            .help = "Updates the types from their update sources and writes each finished type back, printing the log\n"
-                    "and the total. A file that cannot be read is named on standard error and skipped; the exit code\n"
-                    "is then 1.",
+            .help = "从更新地址更新各类型，写回每个完成更新的类型，并显示日志和总数。无法读取的文件在标准错误上\n"
+                    "列出并跳过，此时退出码为 1。",
             .run = runUpdate,
             .minArgs = 1,
             .maxArgs = -1},
@@ -217,26 +210,25 @@ const std::vector<CliCommand>& commands()
             .subcommands = {
                 {.name = "info",
                     .usage = "FILE.qd",
-                    .help = "The counts of a purchase list file.",
+                    .help = "购买清单文件的各项计数。",
                     .run = runListInfo,
                     .minArgs = 1,
                     .maxArgs = 1},
                 {.name = "export",
                     .usage = "FILE.vrd FILE.qd OUT.txt",
-                    .help = "Writes the bets of a purchase list of the type as the text export does.",
+                    .help = "按文本导出的方式写出该类型购买清单中的各注号码。",
                     .run = runListExport,
                     .minArgs = 3,
                     .maxArgs = 3},
                 {.name = "import",
                     .usage = "FILE.vrd IN.txt OUT.qd",
-                    .help = "Reads the bets of a text file for the type and saves them as a purchase list file.",
+                    .help = "按该类型读取文本文件中的各注号码，并保存为购买清单文件。",
                     .run = runListImport,
                     .minArgs = 3,
                     .maxArgs = 3},
                 {.name = "check",
                     .usage = "FILE.vrd FILE.qd --issue N",
-                    .help = "Checks the purchase list against the draw of issue N: one line per bet (bet, hits, winning\n"
-                            "numbers), in the check's order.",
+                    .help = "用第 N 期的开奖号码核对购买清单：每注一行（号码、中奖个数、中奖号码），按核对的顺序排列。",
                     .run = runListCheck,
                     .options = {u"--issue"_s},
                     .required = {u"--issue"_s},
@@ -244,7 +236,7 @@ const std::vector<CliCommand>& commands()
                     .maxArgs = 2},
                 {.name = "pdf",
                     .usage = "FILE.vrd FILE.qd OUT.pdf",
-                    .help = "Prints the purchase list as a PDF file on A4 and prints the page count as 'pages N'.",
+                    .help = "把购买清单打印成 A4 纸的 PDF 文件，并以“pages N”显示页数。",
                     .run = runListPdf,
                     .minArgs = 3,
                     .maxArgs = 3,

@@ -223,5 +223,66 @@ TEST_F(CliErrorsTest, UsageErrorsAreChineseAndListTheSubcommands)
     ASSERT_EQ(runProgram(kCli, {QStringLiteral("--help")}, &help), 0);
     EXPECT_TRUE(help.contains("\n  list check FILE.vrd FILE.qd --issue N\n")) << help.toStdString();
     ASSERT_EQ(runProgram(kCli, {QStringLiteral("list"), QStringLiteral("pdf"), QStringLiteral("--help")}, &help), 0);
-    EXPECT_TRUE(help.startsWith("usage: sarvello-cli list pdf FILE.vrd FILE.qd OUT.pdf\n")) << help.toStdString();
+    EXPECT_TRUE(help.startsWith("用法：sarvello-cli list pdf FILE.vrd FILE.qd OUT.pdf\n")) << help.toStdString();
+}
+
+// The overview lists every command that runs; each one's help starts with its synopsis as the overview gives it and
+// describes the command in Chinese. The names, options and placeholders stay as scripts type them.
+TEST(CliHelp, EveryCommandIsDescribedInChinese)
+{
+    const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+    // Three words in a row are English prose; names and placeholders come alone or in pairs ("pages N").
+    const QRegularExpression english(QStringLiteral("\\b[A-Za-z]+ [a-z]+ [a-z]+\\b"));
+    QByteArray out;
+    ASSERT_EQ(runProgram(kCli, {QStringLiteral("--help")}, &out), 0);
+    const QString overview = QString::fromUtf8(out);
+    EXPECT_TRUE(overview.startsWith(QStringLiteral("用法：sarvello-cli 命令 [参数...]\n\n命令：\n")))
+        << out.constData();
+    EXPECT_TRUE(overview.endsWith(QStringLiteral("\n“sarvello-cli 命令 --help” 说明一个命令。\n"))) << out.constData();
+    QStringList synopses;
+    for (const QString& line : overview.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("  ")))
+            synopses << line.mid(2);
+    }
+    ASSERT_GE(synopses.size(), 20) << out.constData();
+    QStringList parents;
+    for (const QString& synopsis : synopses) {
+        // The command's words come before its first argument or option.
+        QStringList words;
+        for (const QString& word : synopsis.split(u' ')) {
+            if (!QRegularExpression(QStringLiteral("^[a-z][a-z0-9-]*$")).match(word).hasMatch())
+                break;
+            words << word;
+        }
+        SCOPED_TRACE(synopsis.toStdString());
+        ASSERT_FALSE(words.isEmpty());
+        if (words.size() > 1 && !parents.contains(words.first()))
+            parents << words.first();
+        QByteArray help, errors;
+        EXPECT_EQ(runProgram(kCli, words + QStringList{QStringLiteral("--help")}, &help, &errors), 0);
+        EXPECT_TRUE(errors.isEmpty()) << errors.constData();
+        const QString text = QString::fromUtf8(help);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("用法：sarvello-cli ") + synopsis + QStringLiteral("\n\n")))
+            << help.constData();
+        const QString description = text.section(QStringLiteral("\n\n"), 1).trimmed();
+        EXPECT_TRUE(description.contains(chinese)) << help.constData();
+        EXPECT_FALSE(description.contains(english)) << help.constData();
+    }
+    // A command with subcommands describes each of them under the synopses.
+    EXPECT_EQ(parents, (QStringList{QStringLiteral("type"), QStringLiteral("wheel"), QStringLiteral("list")}));
+    for (const QString& parent : parents) {
+        SCOPED_TRACE(parent.toStdString());
+        QByteArray help;
+        EXPECT_EQ(runProgram(kCli, {parent, QStringLiteral("--help")}, &help), 0);
+        const QString text = QString::fromUtf8(help);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("用法：\n  ") + parent + u' ')) << help.constData();
+        const QStringList sections = text.split(QStringLiteral("\n\n"));
+        EXPECT_EQ(sections.size(), text.count(QStringLiteral("\n  ") + parent + u' ') + 1) << help.constData();
+        for (const QString& section : sections.mid(1)) {
+            EXPECT_TRUE(section.startsWith(parent + u' ')) << section.toStdString();
+            const QString description = section.section(QStringLiteral("：\n    "), 1);
+            EXPECT_TRUE(description.contains(chinese)) << section.toStdString();
+            EXPECT_FALSE(description.contains(english)) << section.toStdString();
+        }
+    }
 }

@@ -34,7 +34,7 @@ int runTrend(const Call& call)
         fileError(error, call.arg(1));
         return BadInput;
     }
-    out(QStringLiteral("%1 x %2, %3 draws\n")
+    out(QStringLiteral("趋势图 %1×%2 像素，%3 期开奖\n")
             .arg(chart.chartSize().width())
             .arg(chart.chartSize().height())
             .arg(chart.layout().drawCount));

@@ -38,6 +38,36 @@ bool loadTable(const QString& path, WheelTable& table)
     return false;
 }
 
+// The line after "打开：" for one text file. The maintenance dialog's log keeps its English status lines; the terminal
+// gets them in Chinese, and the log's Chinese lines as they are.
+QString resultText(const WheelTextResult& result)
+{
+    using Status = WheelTextResult::Status;
+    const qint64 read = result.blocks.count;
+    switch (result.status) {
+    case Status::Ok:
+        return result.declared >= 0 ? QStringLiteral("成功！读取 %1 注！\r\n").arg(read)
+                                    : QStringLiteral("文件没有注明注数，未核对！读取 %1 注！\r\n").arg(read);
+    case Status::CountMismatch:
+        return QStringLiteral("失败！读取 %1 注，应为 %2 注！\r\n").arg(read).arg(result.declared);
+    case Status::BadIndex:
+        return QStringLiteral("失败！第 %1 行的 %2 不在 1..%3 之间！\r\n")
+            .arg(result.badLine)
+            .arg(result.badValue)
+            .arg(result.blocks.v);
+    case Status::TooLarge:
+        return QStringLiteral("失败！注数超过矩阵表所能容纳的数目！\r\n");
+    case Status::Stopped:
+        return QStringLiteral("已停止！读取 %1 注！\r\n").arg(read);
+    case Status::NotFound:
+    case Status::HeaderMismatch:
+    case Status::HeaderOnly:
+    case Status::ReadError:
+        break;
+    }
+    return result.logText();
+}
+
 bool parseByte(const QString& text, int low, int& value)
 {
     bool ok = false;
@@ -131,12 +161,12 @@ int runWheelBuild(const Call& call)
     const std::vector<WheelTableWriter::Triple> triples = WheelTableWriter::listedTriples(maxV, minV, maxK, maxT);
     std::vector<bool> updated(triples.size(), false);
     const WheelTextReader reader;
-    log(QStringLiteral("Update Wheel Data\r\n"));
+    log(QStringLiteral("更新旋转矩阵数据\r\n"));
     for (std::size_t i = 0; i < triples.size(); ++i) {
         const auto [v, k, t] = triples[i];
         log(QStringLiteral("\r\n========= C(%1,%2,%3) =========\r\n").arg(v).arg(k).arg(t));
         const WheelTextResult result = reader.readFrom(location, v, k, t);
-        log(QStringLiteral("Open: ") + result.fileName + QStringLiteral("\r\n") + result.logText());
+        log(QStringLiteral("打开：") + result.fileName + QStringLiteral("\r\n") + resultText(result));
         if (result.status == WheelTextResult::Status::HeaderMismatch) {
             fileError(QStringLiteral("文件中的矩阵与文件名不符，没有写入矩阵表。"), result.fileName);
             return BadInput;
@@ -163,7 +193,7 @@ int runWheelBuild(const Call& call)
             error.startsWith(QStringLiteral("无法保存文件")) ? error : QStringLiteral("无法生成旋转矩阵表！"), outPath);
         return BadInput;
     }
-    log(QStringLiteral("\r\nSaved %1: %2 wheels\r\n").arg(outPath).arg(writer.size()));
+    log(QStringLiteral("\r\n已保存 %1：%2 个矩阵\r\n").arg(outPath).arg(writer.size()));
     return Success;
 }
 

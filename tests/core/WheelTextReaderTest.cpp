@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,11 +148,18 @@ TEST(WheelCommands, BuildInfoAndLookUp)
     QByteArray out;
     ASSERT_EQ(runProgram(cli, build, &out), 0) << out.constData();
     const QString log = QString::fromUtf8(out);
-    EXPECT_TRUE(log.startsWith(QStringLiteral("Update Wheel Data\n")));
-    EXPECT_TRUE(log.contains(QStringLiteral("========= C(5,3,2) =========\nOpen: ") + source
-        + QStringLiteral("/C_5_3_2.txt\nSUCCESS！ Read 4 Count！\n")));
-    EXPECT_TRUE(log.contains(QStringLiteral("UNAUTHORIZED！ Read 3 Count！")));
-    EXPECT_TRUE(log.contains(QStringLiteral("FAIL！ Read 1 Count！But Right is 7！")));
+    EXPECT_TRUE(log.startsWith(QStringLiteral("更新旋转矩阵数据\n"))) << out.constData();
+    EXPECT_TRUE(log.contains(QStringLiteral("========= C(5,3,2) =========\n打开：") + source
+        + QStringLiteral("/C_5_3_2.txt\n成功！读取 4 注！\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("文件没有注明注数，未核对！读取 3 注！")));
+    EXPECT_TRUE(log.contains(QStringLiteral("失败！读取 1 注，应为 7 注！")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("\n已保存 %1：2 个矩阵\n").arg(table))) << out.constData();
+    // Apart from the files and the wheels' names the log is Chinese.
+    const QString words = QString(log)
+                              .remove(QRegularExpression(QStringLiteral("打开：[^\n]*")))
+                              .remove(table)
+                              .remove(QStringLiteral("C("));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << out.constData();
 
     ASSERT_EQ(runProgram(cli,
                   {QStringLiteral("wheel"), QStringLiteral("lookup"), QStringLiteral("5"), QStringLiteral("3"),

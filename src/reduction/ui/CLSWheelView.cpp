@@ -2,6 +2,7 @@
 
 #include "controls/ui/BusyCursor.h"
 #include "controls/ui/CButtonEx.h"
+#include "controls/ui/ControlBarBuilder.h"
 #include "core/DrawHistory.h"
 #include "core/Prompt.h"
 #include "core/TypeContext.h"
@@ -137,28 +138,20 @@ void CLSWheelView::buildBar()
 {
     m_bar = new QWidget;
     m_bar->setObjectName(QStringLiteral("bar%1").arg(kBarId));
-    m_bar->setFixedHeight(40);
-    auto* layout = new QHBoxLayout(m_bar);
-    layout->setContentsMargins(8, 4, 8, 4);
+    // The buttons are the view's commands: they trigger them and follow their enabled state.
+    ControlBarBuilder builder(m_bar);
+    builder.setButtonTextColors(QColor(0, 0, 160), QColor(128, 128, 128));
     const std::pair<const char*, Command> buttons[] = {{"生成", CmdGenerate}, {"过滤", CmdFilter},
         {"上一步", CmdStepBack}, {"下一步", CmdStepForward}, {"加入购买清单", CmdAddToPurchaseList}};
-    for (const auto& [text, id] : buttons) {
-        auto* button = new CButtonEx(QString::fromUtf8(text), m_bar);
-        button->setObjectName(QStringLiteral("button%1").arg(int(id)));
-        button->setTextColors(QColor(0, 0, 160), QColor(128, 128, 128));
-        connect(button, &QPushButton::clicked, this, [this, id = id] {
-            if (QAction* a = action(id); a && a->isEnabled())
-                a->trigger();
-        });
-        layout->addWidget(button);
-    }
-    layout->addStretch();
+    for (const auto& [text, id] : buttons)
+        m_barButtons.insert(int(id), builder.addButton(action(id), QString::fromUtf8(text)));
+    builder.addStretch();
     auto* toggle = new QToolButton(m_bar);
     toggle->setObjectName(QStringLiteral("button22001"));
     toggle->setArrowType(Qt::DownArrow);
     toggle->setFixedSize(13, 13);
     connect(toggle, &QToolButton::clicked, this, [this] { action(CmdToggleBar)->toggle(); });
-    layout->addWidget(toggle, 0, Qt::AlignTop);
+    static_cast<QHBoxLayout*>(m_bar->layout())->addWidget(toggle, 0, Qt::AlignTop);
     m_bar->hide();
     // The bar is a top-level widget until the frame docks it; it goes with the view.
     connect(this, &QObject::destroyed, m_bar, &QObject::deleteLater);
@@ -171,11 +164,6 @@ QAction* CLSWheelView::action(Command command) const
             return a;
     }
     return nullptr;
-}
-
-QPushButton* CLSWheelView::barButton(Command command) const
-{
-    return m_bar->findChild<QPushButton*>(QStringLiteral("button%1").arg(int(command)));
 }
 
 bool CLSWheelView::positional() const
@@ -222,10 +210,6 @@ void CLSWheelView::updateCommands()
     action(CmdImportScheme)->setEnabled(!running);
     m_panel->setEnabled(!running);
     m_sheet->setEnabled(!running);
-    for (QAction* a : m_actions) {
-        if (QPushButton* button = barButton(Command(a->property("commandId").toInt())))
-            button->setEnabled(a->isEnabled());
-    }
     barButton(CmdFilter)->setText(running ? QStringLiteral("停止") : QStringLiteral("过滤"));
 }
 

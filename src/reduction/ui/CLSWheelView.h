@@ -3,6 +3,7 @@
 #include "reduction/NumberSet.h"
 #include "shell/WorkView.h"
 
+#include <QHash>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -47,12 +48,12 @@ public:
     ~CLSWheelView() override;
 
     QWidget* widget() override { return this; }
-    Q_INVOKABLE QList<QMenu*> menus() const override { return {m_optionsMenu, m_viewMenu}; }
-    Q_INVOKABLE QList<QWidget*> controlBars() const override { return {m_bar}; }
-    Q_INVOKABLE void refreshView(int code) override;
+    QList<QMenu*> menus() const override { return {m_optionsMenu, m_viewMenu}; }
+    QList<QWidget*> controlBars() const override { return {m_bar}; }
+    void refreshView(int code) override;
 
     QAction* action(Command command) const;
-    QPushButton* barButton(Command command) const;
+    QPushButton* barButton(Command command) const { return m_barButtons.value(int(command)); }
     CWheelViewNumsetPanel* numsetPanel() const { return m_panel; }
     CWheelViewFilterSheet* filterSheet() const { return m_sheet; }
     CWheelViewResultDlg* resultPanel() const { return m_result; }
@@ -105,6 +106,7 @@ private:
     QMenu* m_optionsMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QWidget* m_bar = nullptr;
+    QHash<int, QPushButton*> m_barButtons;
     QList<QAction*> m_actions;
     std::shared_ptr<NumberSet> m_set;
     std::unique_ptr<ReductionRun> m_run;

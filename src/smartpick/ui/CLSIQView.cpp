@@ -77,6 +77,7 @@ void CLSIQView::buildBar()
         button->setObjectName(QStringLiteral("button%1").arg(int(id)));
         button->setTextColors(QColor(0, 0, 160), QColor(128, 128, 128));
         layout->addWidget(button);
+        m_barButtons.insert(int(id), button);
     }
     layout->addStretch();
     connect(barButton(CmdSmartPick), &QPushButton::clicked, this, &CLSIQView::smartPick);
@@ -85,11 +86,6 @@ void CLSIQView::buildBar()
     m_bar->hide();
     // The bar is a top-level widget until the frame docks it; it goes with the view.
     connect(this, &QObject::destroyed, m_bar, &QObject::deleteLater);
-}
-
-QPushButton* CLSIQView::barButton(Command command) const
-{
-    return m_bar->findChild<QPushButton*>(QStringLiteral("button%1").arg(int(command)));
 }
 
 bool CLSIQView::positional() const

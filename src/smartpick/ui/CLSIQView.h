@@ -3,6 +3,7 @@
 #include "reduction/NumberSet.h"
 #include "shell/WorkView.h"
 
+#include <QHash>
 #include <QScrollArea>
 
 #include <memory>
@@ -31,15 +32,15 @@ public:
     ~CLSIQView() override;
 
     QWidget* widget() override { return this; }
-    Q_INVOKABLE QList<QWidget*> controlBars() const override { return {m_bar}; }
-    Q_INVOKABLE void refreshView(int code) override;
+    QList<QWidget*> controlBars() const override { return {m_bar}; }
+    void refreshView(int code) override;
 
     bool coldMode() const { return m_coldMode; }
     CWheelViewNumsetPanel* numsetPanel() const { return m_panel; }
     CIQSetDlg* settingsPanel() const { return m_settings; }
     CIQLenghaoSetDlg* coldPanel() const { return m_cold; }
     CWheelViewResultDlg* resultPanel() const { return m_result; }
-    QPushButton* barButton(Command command) const;
+    QPushButton* barButton(Command command) const { return m_barButtons.value(int(command)); }
     std::shared_ptr<const NumberSet> numberSet() const { return m_set; }
 
     // "智能组号".
@@ -68,6 +69,7 @@ private:
     CIQLenghaoSetDlg* m_cold = nullptr;
     CWheelViewResultDlg* m_result = nullptr;
     QWidget* m_bar = nullptr;
+    QHash<int, QPushButton*> m_barButtons;
     std::shared_ptr<NumberSet> m_set;
 };
 

@@ -69,11 +69,11 @@ QWidget* CWheelViewNumsetPanel::buildPools()
     m_mainPool->sizeToFit();
     m_mainPool->setFixedSize(m_mainPool->sizeHint());
 
-    auto* mainCaption = new QLabel(mainPoolCaption(m_type.kind()), area);
-    mainCaption->setObjectName(QStringLiteral("mainCaption"));
-    auto* specialCaption = new QLabel(specialPoolCaption(m_type.kind()), area);
-    specialCaption->setObjectName(QStringLiteral("specialCaption"));
-    grid->addWidget(mainCaption, 0, 0);
+    m_mainCaption = new QLabel(mainPoolCaption(m_type.kind()), area);
+    m_mainCaption->setObjectName(QStringLiteral("mainCaption"));
+    m_specialCaption = new QLabel(specialPoolCaption(m_type.kind()), area);
+    m_specialCaption->setObjectName(QStringLiteral("specialCaption"));
+    grid->addWidget(m_mainCaption, 0, 0);
     grid->addWidget(m_mainPool, 1, 0, Qt::AlignLeft | Qt::AlignTop);
 
     m_specialPool = new CPoolStatic(m_type, area);
@@ -90,14 +90,14 @@ QWidget* CWheelViewNumsetPanel::buildPools()
     m_specialPool->sizeToFit();
     m_specialPool->setFixedSize(m_specialPool->sizeHint());
     if (rearranged) {
-        grid->addWidget(specialCaption, 2, 0);
+        grid->addWidget(m_specialCaption, 2, 0);
         grid->addWidget(m_specialPool, 3, 0, Qt::AlignLeft | Qt::AlignTop);
     } else {
-        grid->addWidget(specialCaption, 0, 1);
+        grid->addWidget(m_specialCaption, 0, 1);
         grid->addWidget(m_specialPool, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     }
-    mainCaption->setVisible(separate);
-    specialCaption->setVisible(separate);
+    m_mainCaption->setVisible(separate);
+    m_specialCaption->setVisible(separate);
     m_specialPool->setVisible(separate);
 
     connect(m_mainPool, &CPoolStatic::changed, this, [this] {

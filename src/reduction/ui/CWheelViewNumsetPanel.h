@@ -49,12 +49,17 @@ protected:
     void fillPoolRequest(GenerationRequest& request) const;
     void updateCount();
     void setCountLabel(QLabel* label) { m_countLabel = label; }
+    // The captions over the two pools (shown only for kinds with a separate special pool); null before buildPools().
+    QLabel* mainCaption() const { return m_mainCaption; }
+    QLabel* specialCaption() const { return m_specialCaption; }
 
 private:
     const TypeContext& m_type;
     CPoolStatic* m_mainPool = nullptr;
     CPoolStatic* m_specialPool = nullptr;
     QLabel* m_countLabel = nullptr;
+    QLabel* m_mainCaption = nullptr;
+    QLabel* m_specialCaption = nullptr;
     bool m_animating = false;
 };
 

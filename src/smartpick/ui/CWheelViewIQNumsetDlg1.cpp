@@ -76,8 +76,7 @@ void CWheelViewIQNumsetDlg1::setSpecialPoolShown(bool shown)
     if (!shown)
         specialPool()->clear();
     specialPool()->setVisible(shown && separate);
-    for (QLabel* caption :
-        {findChild<QLabel*>(QStringLiteral("mainCaption")), findChild<QLabel*>(QStringLiteral("specialCaption"))}) {
+    for (QLabel* caption : {mainCaption(), specialCaption()}) {
         if (caption)
             caption->setVisible(shown && separate);
     }

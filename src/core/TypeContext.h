@@ -9,7 +9,7 @@
 namespace sarvello {
 
 // The open type as one context, owned by the document: its record, kind, derived flags and data file. Opening
-// derives the flags once, here, and announces the change; views and models read the context instead of a global.
+// derives the flags once, here, and announces the change; views, dialogs and models read the type from here.
 class TypeContext : public QObject {
     Q_OBJECT
 
